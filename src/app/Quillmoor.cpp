@@ -1,0 +1,23 @@
+// The program's main block: start the runtime, create the main form, run the
+// message loop, halt.
+#include "Application.h"
+#include "FrameworkUnits.h"
+#include "PackUnits.h"
+#include "Runtime.h"
+#include "Unit3.h"
+
+namespace {
+
+void QuillmoorFinalization() {}
+
+constexpr vcl::UnitInfo QuillmoorUnit[] = {{nullptr, QuillmoorFinalization}};
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    vcl::StartRuntime({vcl::FrameworkUnits(), pack::PackUnits(), QuillmoorUnit});
+    vcl::Application->Initialize();
+    vcl::Application->CreateForm(TMSForm3);
+    vcl::Application->Run();
+    vcl::Halt();
+}

@@ -1,0 +1,72 @@
+#include "ClassInfo.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Exceptions.h"
+
+namespace classes {
+
+bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, Factory factory)
+    : FName(std::move(name)), FParent(parent), FFactory(std::move(factory)) {}
+
+bool TClassInfo::InheritsFrom(const TClassInfo& ancestor) const {
+    for (const TClassInfo* c = this; c; c = c->FParent)
+        if (c == &ancestor) return true;
+    return false;
+}
+
+TComponent* TClassInfo::Create(TComponent* owner) const {
+    if (!FFactory) throw EComponentError("Cannot create an instance of abstract class " + FName);
+    return FFactory(owner);
+}
+
+namespace {
+
+template <class Entry>
+const Entry* FindInChain(const TClassInfo* info, std::string_view name,
+                         const std::vector<Entry>& (*entries)(const TClassInfo&)) {
+    for (; info; info = info->Parent())
+        for (const Entry& e : entries(*info))
+            if (SameText(e.Name, name)) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+const PropertyInfo* TClassInfo::FindProperty(std::string_view name) const {
+    return FindInChain<PropertyInfo>(this, name, [](const TClassInfo& c) -> const auto& { return c.FProperties; });
+}
+
+const PublishedMethod* TClassInfo::FindMethod(std::string_view name) const {
+    return FindInChain<PublishedMethod>(this, name, [](const TClassInfo& c) -> const auto& { return c.FMethods; });
+}
+
+const PublishedField* TClassInfo::FindField(std::string_view name) const {
+    return FindInChain<PublishedField>(this, name, [](const TClassInfo& c) -> const auto& { return c.FFields; });
+}
+
+TClassInfo& TClassInfo::Add(PropertyInfo property) {
+    FProperties.push_back(std::move(property));
+    return *this;
+}
+
+TClassInfo& TClassInfo::Add(PublishedMethod method) {
+    FMethods.push_back(std::move(method));
+    return *this;
+}
+
+TClassInfo& TClassInfo::Add(PublishedField field) {
+    FFields.push_back(std::move(field));
+    return *this;
+}
+
+}  // namespace classes

@@ -1,0 +1,86 @@
+// What the framework knows of a class at run time: its name and parent, how
+// to create it, and its published properties, methods and fields. Stored forms
+// are read through this information, since C++ has no reflection of its own.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FormValue.h"
+
+namespace classes {
+
+class TObject;
+class TPersistent;
+class TComponent;
+
+enum class PropertyKind {
+    Value,       // ordinal, string, set, float or binary data: applied at once
+    Object,      // a nested persistent object whose own properties follow ("Font.Name")
+    Collection,  // a collection whose items the stream lists
+    Link,        // a reference to another component, resolved after the whole form
+    Event,       // a handler bound by name to a published method of the root
+};
+
+struct PropertyInfo {
+    std::string Name;
+    PropertyKind Kind = PropertyKind::Value;
+    std::function<void(TObject& target, const FormValue& value)> Assign;           // Value
+    std::function<TPersistent*(TObject& target)> GetObject;                         // Object, Collection
+    std::function<void(TObject& target, TComponent* component)> AssignLink;        // Link
+    std::function<void(TObject& target, const std::any& handler)> AssignEvent;    // Event
+};
+
+// A method that stored forms may bind to an event by name. Bind makes, for
+// one object, a callable of the method's own signature wrapped in std::any;
+// the event property checks that the signature is the one it takes.
+struct PublishedMethod {
+    std::string Name;
+    std::function<std::any(TObject& self)> Bind;
+};
+
+// A field of a form or frame that receives the component of the same name.
+struct PublishedField {
+    std::string Name;
+    std::function<void(TObject& owner, TComponent* component)> Assign;
+};
+
+class TClassInfo {
+public:
+    using Factory = std::function<TComponent*(TComponent* owner)>;
+
+    TClassInfo(std::string name, const TClassInfo* parent, Factory factory = {});
+
+    const std::string& Name() const { return FName; }
+    const TClassInfo* Parent() const { return FParent; }
+    bool InheritsFrom(const TClassInfo& ancestor) const;
+
+    bool CanCreate() const { return static_cast<bool>(FFactory); }
+    // Creates an instance with the given owner; raises when the class is abstract.
+    TComponent* Create(TComponent* owner) const;
+
+    // Lookups walk the class chain, the class's own entries first; names
+    // are compared without regard to case. They answer null when nothing matches.
+    const PropertyInfo* FindProperty(std::string_view name) const;
+    const PublishedMethod* FindMethod(std::string_view name) const;
+    const PublishedField* FindField(std::string_view name) const;
+
+    TClassInfo& Add(PropertyInfo property);
+    TClassInfo& Add(PublishedMethod method);
+    TClassInfo& Add(PublishedField field);
+
+private:
+    std::string FName;
+    const TClassInfo* FParent;
+    Factory FFactory;
+    std::vector<PropertyInfo> FProperties;
+    std::vector<PublishedMethod> FMethods;
+    std::vector<PublishedField> FFields;
+};
+
+bool SameText(std::string_view a, std::string_view b);
+
+}  // namespace classes

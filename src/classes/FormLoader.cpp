@@ -1,0 +1,174 @@
+#include "FormLoader.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ClassInfo.h"
+#include "ClassRegistry.h"
+#include "Collection.h"
+#include "Component.h"
+#include "Exceptions.h"
+#include "FormStreamReader.h"
+#include "Properties.h"
+
+namespace classes {
+
+namespace {
+
+// A link read but not yet resolved: the property of an object and the name it gives.
+struct PendingLink {
+    TComponent* Component;  // the component whose settings hold the link
+    TObject* Target;        // the object that has the property (the component or a part of it)
+    const PropertyInfo* Property;
+    std::string Name;
+};
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t dot; (dot = path.find('.', start)) != std::string::npos; start = dot + 1)
+        parts.push_back(path.substr(start, dot - start));
+    parts.push_back(path.substr(start));
+    return parts;
+}
+
+class FormLoader {
+public:
+    explicit FormLoader(TComponent& root) : FRoot(root) {}
+
+    void Read(const FormObject& form) {
+        FRoot.SetStateFlag(ComponentStateFlag::Loading, true);
+        FRoot.SetStateFlag(ComponentStateFlag::Reading, true);
+        FLoaded.push_back(&FRoot);
+        if (FRoot.Name().empty()) FRoot.SetName(form.Name);
+        ApplySettings(FRoot, FRoot, form.Properties);
+        for (const FormObject& child : form.Children) ReadComponent(child, FRoot, FRoot);
+        ResolveLinks();
+        FRoot.ReadingFinished();
+        for (TComponent* c : FLoaded) c->SetStateFlag(ComponentStateFlag::Reading, false);
+        for (TComponent* c : FLoaded) c->Loaded();
+    }
+
+private:
+    void ReadComponent(const FormObject& entry, TComponent& parent, TComponent& lookup) {
+        const bool created = !(entry.Flags & ffInherited) || (entry.Flags & ffInline);
+        TComponent* component = created ? FindClass(entry.ClassName).Create(&FRoot) : lookup.FindComponent(entry.Name);
+        if (!component) throw EReadError("Ancestor for '" + entry.Name + "' not found");
+        try {
+            if (created) {
+                if (entry.Flags & ffInline) component->SetStateFlag(ComponentStateFlag::Inline, true);
+                component->SetParentComponent(&parent);
+                component->SetName(entry.Name);
+            }
+            component->SetStateFlag(ComponentStateFlag::Loading, true);
+            component->SetStateFlag(ComponentStateFlag::Reading, true);
+            ApplySettings(*component, *component, entry.Properties);
+            // The settings an embedded frame's entry holds for its parts name the frame's own components.
+            TComponent& childLookup = (entry.Flags & ffInline) ? *component : lookup;
+            for (const FormObject& child : entry.Children) ReadComponent(child, *component, childLookup);
+            for (TComponent* part : component->SubComponents()) FLoaded.push_back(part);
+            FLoaded.push_back(component);
+        } catch (...) {
+            if (created) {
+                std::erase_if(FLinks, [component](const PendingLink& l) { return l.Component == component; });
+                delete component;
+            }
+            throw;
+        }
+    }
+
+    void ApplySettings(TComponent& component, TObject& target, const std::vector<FormProperty>& settings) {
+        for (const FormProperty& setting : settings) {
+            try {
+                Apply(component, target, setting);
+            } catch (const Exception& e) {
+                throw EReadError("Error reading " + component.Name() + "." + setting.Name + ": " + e.Message());
+            }
+        }
+    }
+
+    void Apply(TComponent& component, TObject& target, const FormProperty& setting) {
+        const std::vector<std::string> path = SplitPath(setting.Name);
+        TObject* object = &target;
+        for (size_t i = 0; i + 1 < path.size(); ++i) {
+            const PropertyInfo* nested = object->ClassInfo().FindProperty(path[i]);
+            if (!nested || nested->Kind != PropertyKind::Object) throw EReadError("Property " + path[i] + " does not exist");
+            object = nested->GetObject(*object);
+            if (!object) InvalidPropertyValue();
+        }
+        const PropertyInfo* property = object->ClassInfo().FindProperty(path.back());
+        if (!property) throw EReadError("Property " + path.back() + " does not exist");
+        const FormValue& value = setting.Value;
+        switch (property->Kind) {
+        case PropertyKind::Value:
+            property->Assign(*object, value);
+            break;
+        case PropertyKind::Object:
+            InvalidPropertyValue();
+        case PropertyKind::Collection:
+            ReadCollection(component, *property->GetObject(*object), value);
+            break;
+        case PropertyKind::Link:
+            if (value.Type == ValueType::Nil)
+                property->AssignLink(*object, nullptr);
+            else if (value.Type == ValueType::Ident)
+                FLinks.push_back({&component, object, property, value.Text});
+            else
+                InvalidPropertyValue();
+            break;
+        case PropertyKind::Event:
+            if (value.Type == ValueType::Nil) break;
+            if (value.Type != ValueType::Ident) InvalidPropertyValue();
+            const PublishedMethod* method = FRoot.ClassInfo().FindMethod(value.Text);
+            if (!method) InvalidPropertyValue();
+            property->AssignEvent(*object, method->Bind(FRoot));
+            break;
+        }
+    }
+
+    void ReadCollection(TComponent& component, TPersistent& object, const FormValue& value) {
+        auto* collection = dynamic_cast<TCollection*>(&object);
+        if (!collection || value.Type != ValueType::Collection) InvalidPropertyValue();
+        collection->Clear();
+        for (const FormCollectionItem& entry : value.Collection) {
+            TCollectionItem* item = collection->Add();
+            for (const FormProperty& setting : entry.Properties) Apply(component, *item, setting);
+        }
+    }
+
+    // Finds "Name" among the root's components, or "Name.Part" inside one of them.
+    TComponent* FindLinked(const std::string& name) const {
+        if (SameText(name, FRoot.Name())) return &FRoot;
+        TComponent* found = &FRoot;
+        for (const std::string& part : SplitPath(name))
+            if (!(found = found->FindComponent(part))) return nullptr;
+        return found;
+    }
+
+    void ResolveLinks() {
+        for (const PendingLink& link : FLinks) {
+            try {
+                link.Property->AssignLink(*link.Target, FindLinked(link.Name));
+            } catch (const Exception& e) {
+                throw EReadError("Error reading " + link.Component->Name() + "." + link.Property->Name + ": " +
+                                 e.Message());
+            }
+        }
+        FLinks.clear();
+    }
+
+    TComponent& FRoot;
+    std::vector<PendingLink> FLinks;
+    std::vector<TComponent*> FLoaded;
+};
+
+}  // namespace
+
+void ReadRootComponent(TComponent& root, const FormObject& form) { FormLoader(root).Read(form); }
+
+void ReadRootComponent(TComponent& root, std::span<const uint8_t> stream) {
+    ReadRootComponent(root, ReadFormStream(stream));
+}
+
+}  // namespace classes

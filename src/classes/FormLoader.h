@@ -1,0 +1,23 @@
+// Builds components from a stored form: the root's settings first, then the
+// components depth first in stored order, each created, placed on its parent,
+// named and given its settings. Links are resolved in the order they were
+// read once the whole form is in, and then every component read is told it
+// has been loaded, the root first.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "FormValue.h"
+
+namespace classes {
+
+class TComponent;
+
+// Reads a stored form into an existing root (a form or a frame). Raises
+// EReadError for a malformed stream or a setting that cannot be applied, and
+// EClassNotFound for a component class nobody registered.
+void ReadRootComponent(TComponent& root, const FormObject& form);
+void ReadRootComponent(TComponent& root, std::span<const uint8_t> stream);
+
+}  // namespace classes

@@ -1,0 +1,56 @@
+// A font as controls keep it: name, height in pixels (negative: character
+// height), character set, colour and styles, with the GDI font made on demand.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "Colors.h"
+#include "Object.h"
+#include "SetOf.h"
+
+namespace vcl {
+
+enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using TFontStyles = classes::SetOf<TFontStyle>;
+
+class TFont : public classes::TPersistent {
+public:
+    DECLARE_CLASS_INFO()
+    TFont();
+    ~TFont() override;
+    TFont(const TFont&) = delete;
+    TFont& operator=(const TFont&) = delete;
+
+    const std::string& Name() const { return FName; }
+    void SetName(const std::string& name);
+    int Height() const { return FHeight; }
+    void SetHeight(int height);
+    int Size() const;
+    void SetSize(int points);
+    int Charset() const { return FCharset; }
+    void SetCharset(int charset);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    TFontStyles Style() const { return FStyle; }
+    void SetStyle(TFontStyles style);
+    void Assign(const TFont& source);
+
+    HFONT Handle() const;
+    // Told after every change, so the control that owns the font can repaint.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    std::string FName = "Tahoma";
+    int FHeight = -11;
+    int FCharset = DEFAULT_CHARSET;
+    TColor FColor = clWindowText;
+    TFontStyles FStyle;
+    mutable HFONT FHandle = nullptr;
+};
+
+}  // namespace vcl

@@ -1,0 +1,25 @@
+// An off-screen bitmap to paint into; copied to the window when it goes out
+// of scope, so painting never flickers.
+#pragma once
+
+#include <windows.h>
+
+namespace vcl {
+
+class PaintBuffer {
+public:
+    PaintBuffer(HDC target, RECT area);
+    ~PaintBuffer();
+    PaintBuffer(const PaintBuffer&) = delete;
+    PaintBuffer& operator=(const PaintBuffer&) = delete;
+    HDC DC() const { return FDC; }
+
+private:
+    HDC FTarget;
+    RECT FArea;
+    HDC FDC;
+    HBITMAP FBitmap;
+    HGDIOBJ FOldBitmap;
+};
+
+}  // namespace vcl

@@ -1,0 +1,114 @@
+// Windowed controls: a control with a window of its own, which holds child
+// controls. Each class gets a window class of its own name; a class may build
+// on a standard Windows control by naming it as its base class. Messages go
+// through WndProc, a virtual chain of typed handlers, and what a class leaves
+// unhandled goes to DefaultHandler.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "Control.h"
+
+namespace vcl {
+
+struct TMessage {
+    UINT Msg;
+    WPARAM WParam;
+    LPARAM LParam;
+    LRESULT Result;
+};
+
+struct TCreateParams {
+    std::wstring Caption;
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    HWND WndParent = nullptr;
+    UINT ClassStyle = CS_DBLCLKS;
+    std::wstring WinClassName;       // the window class registered for this control's class
+    const wchar_t* BaseClass = nullptr;  // a standard window class to build on, or none
+};
+
+class TWinControl : public TControl {
+public:
+    DECLARE_CLASS_INFO()
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+
+    HWND Handle();
+    bool HandleAllocated() const { return FHandle != nullptr; }
+    void HandleNeeded() { Handle(); }
+    void DestroyHandle();
+    // The control whose window this is, or null.
+    static TWinControl* FindControl(HWND window);
+
+    int ControlCount() const { return static_cast<int>(FControls.size()); }
+    TControl* Controls(int index) const { return FControls.at(static_cast<size_t>(index)); }
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    // Places the aligned children along the edges of the client area, in child order.
+    void AlignControls();
+
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int value) { FTabOrder = value; }
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool value) { FTabStop = value; }
+    bool Focused() const;
+    void SetFocus();
+
+    RECT ClientRect() const override;
+    void Invalidate() override;
+    // A brush of the control's colour, for painting its background.
+    HBRUSH Brush();
+    LRESULT Perform(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    virtual void WndProc(TMessage& message);
+    void DefaultHandler(TMessage& message);
+    // Handles a dialog key (Enter, Esc) for the form that holds the focus; true when used.
+    virtual bool DialogKey(WPARAM key);
+
+protected:
+    virtual void CreateParams(TCreateParams& params);
+    virtual void CreateWnd();
+    virtual void DestroyWnd();
+    // Called when the window exists, before its children are made.
+    virtual void HandleCreated() {}
+    // Paints the client area; the default fills it with the control's colour.
+    virtual void Paint(HDC dc);
+
+    void BoundsChanged() override;
+    void VisibleChanged() override;
+    void EnabledChanged() override;
+    void TextChanged() override;
+    void FontChanged() override;
+    void ColorChanged() override;
+
+    // The window's own visibility; forms decide it themselves.
+    virtual bool ShowingWindow() const { return Visible(); }
+    void UpdateShowing();
+
+private:
+    void AttachWindow(HWND window);
+    void CreateChildHandles();
+    void OnPaint(TMessage& message);
+    void OnEraseBackground(TMessage& message);
+    void OnWindowPosChanged(TMessage& message);
+    void OnCommand(TMessage& message);
+    void OnControlColor(TMessage& message);
+    void OnNcDestroy(TMessage& message);
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    static std::wstring RegisterWindowClass(TCreateParams& params);
+
+    HWND FHandle = nullptr;
+    HBRUSH FBrush = nullptr;
+    WNDPROC FDefWindowProc = nullptr;
+    std::vector<TControl*> FControls;
+    int FTabOrder = -1;
+    bool FTabStop = false;
+    bool FSyncingBounds = false;
+};
+
+}  // namespace vcl
