@@ -55,8 +55,10 @@ int main(int argc, char* argv[])
     try {
         const auto text = ReadWholeFile<std::string>(input);
         const auto folder = input.parent_path();
+        // Paths in forms are UTF-8 whatever the platform's narrow encoding.
         const auto readFile = [&folder](const std::string& relative) {
-            return ReadWholeFile<std::vector<uint8_t>>(folder / std::u8string(relative.begin(), relative.end()));
+            const std::u8string utf8(relative.begin(), relative.end());
+            return ReadWholeFile<std::vector<uint8_t>>(folder / utf8);
         };
         WriteWholeFile(output, classes::WriteFormStream(classes::ParseTextForm(text, readFile)));
     } catch (const classes::Exception& error) {

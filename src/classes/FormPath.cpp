@@ -14,6 +14,11 @@ FormPath::Scope::Scope(FormPath& path, std::size_t index)
 {
 }
 
+FormPath::Scope::Scope(FormPath& path, const FormObject& object)
+    : Scope(path, object.Name.empty() ? object.ClassName : object.Name)
+{
+}
+
 FormPath::Scope::~Scope()
 {
     FPath.FParts.pop_back();

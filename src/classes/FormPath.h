@@ -3,6 +3,8 @@
 // at the offending property and not only at a byte offset or a line.
 #pragma once
 
+#include "FormValue.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ public:
     public:
         Scope(FormPath& path, std::string name);
         Scope(FormPath& path, std::size_t index);
+        // An object by its name, or by its class when it has none.
+        Scope(FormPath& path, const FormObject& object);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;

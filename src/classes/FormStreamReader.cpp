@@ -14,11 +14,7 @@ namespace {
 
 constexpr std::string_view Signature = "TPF0";
 
-bool IsOrderType(ValueType type)
-{
-    return type == ValueType::Int8 || type == ValueType::Int16 || type == ValueType::Int32;
-}
-
+// A value for messages by kind and size, e.g. "WString of 12 bytes".
 std::string Sized(ValueType type, std::size_t byteCount)
 {
     return std::string(ValueTypeName(type)) + " of " + std::to_string(byteCount) + " bytes";
@@ -183,11 +179,9 @@ std::span<const uint8_t> FormStreamReader::TakeLengthPrefixed(ValueType type, st
     const auto length = static_cast<int32_t>(ReadUnsigned(4, std::string(ValueTypeName(type)) + " length"));
     if (length < 0)
         Fail(offset, std::string(ValueTypeName(type)) + " length " + std::to_string(length) + " is negative");
-    // In 64 bits, so that no length times unit size can wrap around.
-    const uint64_t byteCount = uint64_t{static_cast<uint32_t>(length)} * unitSize;
-    if (byteCount > FBytes.size() - FPosition)
-        Fail(offset, Sized(type, byteCount) + " runs past the end of the stream");
-    return Take(static_cast<std::size_t>(byteCount), offset, ValueTypeName(type));
+    // At most twice 2^31 - 1, which fits a 32-bit size_t too.
+    const std::size_t byteCount = static_cast<std::size_t>(static_cast<uint32_t>(length)) * unitSize;
+    return Take(byteCount, offset, Sized(type, byteCount));
 }
 
 std::string FormStreamReader::ReadStringPayload(ValueType type)
@@ -206,7 +200,7 @@ std::string FormStreamReader::ReadStringPayload(ValueType type)
             Fail(offset, "WString holds an unpaired surrogate");
         return std::move(*text);
     }
-    default: {
+    default: {   // UTF8String
         const auto bytes = TakeLengthPrefixed(type, 1);
         std::string text(bytes.begin(), bytes.end());
         if (!IsValidUtf8(text))
@@ -435,7 +429,7 @@ FormObject FormStreamReader::ReadObject()
     if (object.ClassName.empty())
         Fail(classNameOffset, "object without a class name");
     object.Name = ReadShortString();
-    FormPath::Scope scope(FPath, object.Name.empty() ? object.ClassName : object.Name);
+    FormPath::Scope scope(FPath, object);
     object.Properties = ReadProperties();
     while (!EndOfList())
         object.Children.push_back(ReadObject());

@@ -122,7 +122,7 @@ private:
             WriteLengthPrefixed(*utf16, 2);
             return;
         }
-        default:
+        default:   // UTF8String
             if (!IsValidUtf8(value.Text))
                 Fail("UTF8String text is not valid UTF-8");
             WriteLengthPrefixed(
@@ -218,8 +218,7 @@ private:
         for (std::size_t i = 0; i < items.size(); ++i) {
             FormPath::Scope scope(FPath, i);
             if (const auto& order = items[i].Order) {
-                if (order->Type != ValueType::Int8 && order->Type != ValueType::Int16 &&
-                    order->Type != ValueType::Int32)
+                if (!IsOrderType(order->Type))
                     Fail("a collection item order must be an Int8, Int16 or Int32, not " +
                          std::string(ValueTypeName(order->Type)));
                 WriteValue(*order, level);
@@ -260,7 +259,7 @@ private:
         WritePrefix(object);
         WriteEntryName(object.ClassName, "class name");
         WriteShortString(object.Name, "object name");
-        FormPath::Scope scope(FPath, object.Name.empty() ? object.ClassName : object.Name);
+        FormPath::Scope scope(FPath, object);
         WriteProperties(object.Properties, level);
         for (const FormObject& child : object.Children)
             WriteObject(child, level + 1);

@@ -20,6 +20,11 @@ std::string_view ValueTypeName(ValueType type)
     return index < Names.size() ? Names[index] : std::string_view("unknown");
 }
 
+bool IsOrderType(ValueType type)
+{
+    return type == ValueType::Int8 || type == ValueType::Int16 || type == ValueType::Int32;
+}
+
 namespace {
 
 FormValue OfType(ValueType type)
@@ -119,25 +124,13 @@ FormValue FormValue::CollectionOf(std::vector<FormCollectionItem> items)
 
 bool FormValue::IsInteger() const
 {
-    return Type == ValueType::Int8 || Type == ValueType::Int16 || Type == ValueType::Int32 ||
-           Type == ValueType::Int64;
-}
-
-bool FormValue::IsReal() const
-{
-    return Type == ValueType::Extended || Type == ValueType::Single || Type == ValueType::Double ||
-           Type == ValueType::Date;
+    return IsOrderType(Type) || Type == ValueType::Int64;
 }
 
 bool FormValue::IsString() const
 {
     return Type == ValueType::String || Type == ValueType::LString || Type == ValueType::WString ||
            Type == ValueType::UTF8String;
-}
-
-bool FormValue::IsBoolean() const
-{
-    return Type == ValueType::False || Type == ValueType::True;
 }
 
 bool FormValue::IntegerFitsType() const
@@ -156,7 +149,7 @@ bool FormValue::IntegerFitsType() const
 
 bool FormValue::AsBoolean() const
 {
-    if (!IsBoolean())
+    if (Type != ValueType::False && Type != ValueType::True)
         throw EConvertError("A " + std::string(ValueTypeName(Type)) + " value is not a boolean");
     return Type == ValueType::True;
 }

@@ -50,6 +50,10 @@ inline constexpr std::size_t MaxFormNesting = 64;
 // The name of a value kind as used in messages, e.g. "Int16".
 std::string_view ValueTypeName(ValueType type);
 
+// Int8, Int16 or Int32: the kinds a child position or a collection item
+// order is stored as.
+bool IsOrderType(ValueType type);
+
 struct FormCollectionItem;
 
 struct FormValue {
@@ -78,9 +82,7 @@ struct FormValue {
     static FormValue CollectionOf(std::vector<FormCollectionItem> items);
 
     bool IsInteger() const;   // Int8, Int16, Int32 or Int64
-    bool IsReal() const;      // Extended, Single, Double or Date
     bool IsString() const;    // String, LString, WString or UTF8String
-    bool IsBoolean() const;   // False or True
     // Whether Integer lies in the range of an integer kind; a tree built in
     // code may hold, say, 300 in an Int8, which no stream can store.
     bool IntegerFitsType() const;

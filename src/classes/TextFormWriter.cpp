@@ -84,7 +84,7 @@ private:
         if (object.ChildPos)
             FText += " [" + std::to_string(*object.ChildPos) + "]";
         FText += '\n';
-        FormPath::Scope scope(FPath, object.Name.empty() ? object.ClassName : object.Name);
+        FormPath::Scope scope(FPath, object);
         WriteProperties(object.Properties, indent + IndentStep);
         for (const FormObject& child : object.Children)
             WriteObject(child, indent + IndentStep);

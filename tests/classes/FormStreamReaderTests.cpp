@@ -54,7 +54,8 @@ TEST(FormStreamReaderTest, RejectsAMissingSignature)
 {
     for (const Bytes& stream : {Bytes{}, Bytes{'T', 'P', 'F'}, Bytes{'T', 'P', 'F', '1', 0x02, 'T', 'A', 0, 0, 0},
                                 Bytes{'F', '0', 'T', 'P'}}) {
-        EXPECT_EQ(ReadError(stream), "Stream read error at offset 0: the stream does not start with the TPF0 signature");
+        EXPECT_EQ(ReadError(stream),
+                  "Stream read error at offset 0: the stream does not start with the TPF0 signature");
     }
 }
 
@@ -115,13 +116,15 @@ const MalformedCase MalformedCases[] = {
     {"NegativeLString", {0x0C, 0xFE, 0xFF, 0xFF, 0xFF}, "LString length -2 is negative"},
     {"NegativeBinary", {0x0A, 0x00, 0x00, 0x00, 0x80}, "Binary length -2147483648 is negative"},
     {"NegativeWString", {0x12, 0xFF, 0xFF, 0xFF, 0xFF}, "WString length -1 is negative"},
-    {"LoneHighSurrogate", {0x12, 0x01, 0x00, 0x00, 0x00, 0x00, 0xD8}, "WString holds an unpaired surrogate", Fault::Text},
+    {"LoneHighSurrogate", {0x12, 0x01, 0x00, 0x00, 0x00, 0x00, 0xD8}, "WString holds an unpaired surrogate",
+     Fault::Text},
     {"LoneLowSurrogate", {0x12, 0x02, 0x00, 0x00, 0x00, 0x00, 0xDC, 0x00, 0xD8}, "unpaired surrogate", Fault::Text},
     {"BadUTF8String", {0x14, 0x02, 0x00, 0x00, 0x00, 0xC3, 0x28}, "UTF8String is not valid UTF-8", Fault::Text},
     {"BadIdent", {0x07, 0x02, 0xC0, 0xAF}, "short string is not valid UTF-8", Fault::Text},
     {"BadSetElement", {0x0B, 0x01, 0xFF, 0x00}, "short string is not valid UTF-8", Fault::Text},
     {"StringItemOrder", {0x0E, 0x06, 0x01, '1', 0x01, 0x00, 0x00}, "String value where a collection item's order"},
-    {"Int64ItemOrder", {0x0E, 0x13, 1, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x00, 0x00}, "Int64 value where a collection item's"},
+    {"Int64ItemOrder", {0x0E, 0x13, 1, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x00, 0x00},
+     "Int64 value where a collection item's"},
     {"TwoItemOrders", {0x0E, 0x02, 0x01, 0x02, 0x02, 0x01, 0x00, 0x00}, "Int8 value where a collection item's"},
     {"TruncatedExtended", {0x05, 0x00, 0x00, 0x00}, "Extended value runs past the end"},
     {"UnclosedList", {0x01, 0x02, 0x01}, "stream ends where the end of a list was expected"},

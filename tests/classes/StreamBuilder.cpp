@@ -26,13 +26,6 @@ StreamBuilder& StreamBuilder::Short(std::string_view chars)
     return Chars(chars);
 }
 
-StreamBuilder& StreamBuilder::UInt32(uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        FBytes.push_back(static_cast<uint8_t>(value >> shift));
-    return *this;
-}
-
 Bytes StreamWithProperty(const Bytes& taggedValue)
 {
     return StreamBuilder()

@@ -19,7 +19,6 @@ public:
     StreamBuilder& Chars(std::string_view chars);
     // A length byte and the characters.
     StreamBuilder& Short(std::string_view chars);
-    StreamBuilder& UInt32(uint32_t value);
 
     const Bytes& Result() const { return FBytes; }
 

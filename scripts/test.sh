@@ -1,0 +1,38 @@
+#!/bin/sh
+# Sets up, builds and runs every test: the native tests of the portable layer
+# (under AddressSanitizer and UBSan), the picture checks, and the Windows
+# tests under Wine (in-process tests and end-to-end tests of Quillmoor.exe).
+set -e
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+./scripts/setup.sh
+./scripts/build.sh
+
+. ./scripts/display.sh
+. ./scripts/prefix.sh
+cleanup() {
+    for prefix in "$root/build/wineprefix" "$root/build/wineprefix-e2e"; do
+        WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
+    done
+    [ -n "${STARTED_XVFB:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Both prefixes are made side by side on the first run; each test program
+# runs in the in-process prefix, the end-to-end tests in their own.
+(prepare_prefix "$root/build/wineprefix-e2e") &
+prepare_prefix "$root/build/wineprefix"
+wait
+WINEPREFIX="$root/build/wineprefix" /usr/lib/wine/wineserver -p
+WINEPREFIX="$root/build/wineprefix-e2e" /usr/lib/wine/wineserver -p
+
+failed=0
+echo "== Native tests"
+ctest --test-dir build/host --output-on-failure -j"$(nproc)" || failed=1
+echo "== Picture checks"
+python3 -m unittest discover -s tests/pictures || failed=1
+echo "== Windows tests under Wine"
+export WINEPREFIX="$root/build/wineprefix" QUILLMOOR_E2E_PREFIX="$root/build/wineprefix-e2e"
+ctest --test-dir build/win32 --output-on-failure || failed=1
+ctest --test-dir build/win64 --output-on-failure -j4 || failed=1
+exit $failed
