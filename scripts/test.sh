@@ -21,8 +21,9 @@ trap cleanup EXIT
 # Both prefixes are made side by side on the first run; each test program
 # runs in the in-process prefix, the end-to-end tests in their own.
 (prepare_prefix "$root/build/wineprefix-e2e") &
+e2e_prefix_job=$!
 prepare_prefix "$root/build/wineprefix"
-wait
+wait "$e2e_prefix_job"
 WINEPREFIX="$root/build/wineprefix" /usr/lib/wine/wineserver -p
 WINEPREFIX="$root/build/wineprefix-e2e" /usr/lib/wine/wineserver -p
 
