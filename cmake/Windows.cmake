@@ -25,4 +25,8 @@ add_subdirectory(src/pack)
 add_subdirectory(src/app)
 if(QUILLMOOR_TESTS)
   add_subdirectory(tests/wine)
+  add_subdirectory(bench)
 endif()
+# The built program's headers and resources, checked in both builds: the
+# 32-bit one is the product, the 64-bit one is what the Wine tests run.
+add_subdirectory(tests/product)
