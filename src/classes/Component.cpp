@@ -116,7 +116,12 @@ void TComponent::FreeNotification(TComponent* other) {
     }
 }
 
-void TComponent::RemoveFreeNotification(TComponent* other) { std::erase(FFreeNotifies, other); }
+// Free notification is kept on both sides, so it is undone on both: a
+// component left on only one list would be told of, or tell, a freed object.
+void TComponent::RemoveFreeNotification(TComponent* other) {
+    std::erase(FFreeNotifies, other);
+    if (other) std::erase(other->FFreeNotifies, this);
+}
 
 void TComponent::Loaded() { FState.Exclude(ComponentStateFlag::Loading); }
 

@@ -41,8 +41,10 @@ public:
     ComponentState State() const { return FState; }
     void SetStateFlag(ComponentStateFlag flag, bool on);
 
-    // Asks to be told (through Notification) when the other component is destroyed.
+    // Asks to be told (through Notification) when the other component is destroyed;
+    // the other one is then told of this one's destruction as well.
     void FreeNotification(TComponent* other);
+    // Undoes FreeNotification for both components.
     void RemoveFreeNotification(TComponent* other);
 
     // The construction proper, run right after the C++ constructor by CreateComponent:

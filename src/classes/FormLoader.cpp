@@ -22,6 +22,7 @@ struct PendingLink {
     TObject* Target;        // the object that has the property (the component or a part of it)
     const PropertyInfo* Property;
     std::string Name;
+    std::vector<const TCollectionItem*> Items;  // the collection items it was read in, outermost first
 };
 
 std::vector<std::string> SplitPath(const std::string& path) {
@@ -113,7 +114,7 @@ private:
             if (value.Type == ValueType::Nil)
                 property->AssignLink(*object, nullptr);
             else if (value.Type == ValueType::Ident)
-                FLinks.push_back({&component, object, property, value.Text});
+                FLinks.push_back({&component, object, property, value.Text, FItemPath});
             else
                 InvalidPropertyValue();
             break;
@@ -130,10 +131,17 @@ private:
     void ReadCollection(TComponent& component, TPersistent& object, const FormValue& value) {
         auto* collection = dynamic_cast<TCollection*>(&object);
         if (!collection || value.Type != ValueType::Collection) InvalidPropertyValue();
+        // The items are replaced: links read into them must not be resolved into freed items.
+        std::erase_if(FLinks, [collection](const PendingLink& l) {
+            return std::any_of(l.Items.begin(), l.Items.end(),
+                               [collection](const TCollectionItem* item) { return collection->IndexOf(item) >= 0; });
+        });
         collection->Clear();
         for (const FormCollectionItem& entry : value.Collection) {
             TCollectionItem* item = collection->Add();
+            FItemPath.push_back(item);
             for (const FormProperty& setting : entry.Properties) Apply(component, *item, setting);
+            FItemPath.pop_back();
         }
     }
 
@@ -161,6 +169,7 @@ private:
     TComponent& FRoot;
     std::vector<PendingLink> FLinks;
     std::vector<TComponent*> FLoaded;
+    std::vector<const TCollectionItem*> FItemPath;  // the collection items being read, outermost first
 };
 
 }  // namespace
