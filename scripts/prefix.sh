@@ -1,16 +1,20 @@
 # Sourced by the run and test scripts: prepare_prefix DIR makes a Wine prefix
 # there on first use. Programs run in a virtual desktop, so Wine draws window
-# frames and captions itself even where no window manager runs.
+# frames and captions itself even where no window manager runs. Wine has no
+# Tahoma of its own and would draw it with a font one pixel shorter, which
+# the forms (designed for Tahoma's 13-pixel line) would take for a different
+# screen resolution; DejaVu Sans has Tahoma's line height, so it stands in.
 prepare_prefix() {
     export WINEPREFIX="$1" WINEDEBUG=-all WINELOADER=/usr/lib/wine/wine64
-    if [ ! -f "$WINEPREFIX/.quillmoor-ready" ]; then
+    if [ ! -f "$WINEPREFIX/.quillmoor-prefix-2" ]; then
         rm -rf "$WINEPREFIX"
         /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
         /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
         /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+        /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /d 'DejaVu Sans' /f >/dev/null 2>&1
         # A crashing test program must end, not wait in the debugger.
         /usr/lib/wine/wine64 reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f >/dev/null 2>&1
         /usr/lib/wine/wineserver -w
-        touch "$WINEPREFIX/.quillmoor-ready"
+        touch "$WINEPREFIX/.quillmoor-prefix-2"
     fi
 }

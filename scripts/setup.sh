@@ -3,7 +3,7 @@
 # the MinGW-w64 cross compilers, CMake, Wine, Xvfb, GoogleTest and the
 # tools the tests use. Does nothing when everything is already there.
 set -e
-packages="cmake make g++ g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xauth libgtest-dev python3 imagemagick x11-utils"
+packages="cmake make g++ g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 xvfb xauth fonts-dejavu-core libgtest-dev python3 imagemagick x11-utils"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

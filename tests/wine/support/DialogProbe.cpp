@@ -29,7 +29,10 @@ MessageBoxView Read(HWND window) {
         if (kind == L"Button" || kind == L"TButton") {
             view.Buttons.push_back(WithoutAccelerator(WindowText(child)));
         } else if ((style & SS_TYPEMASK) == SS_ICON) {
-            if (SendMessageW(child, STM_GETICON, 0, 0)) view.HasIcon = true;
+            if (HICON icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0))) {
+                view.HasIcon = true;
+                view.Icon = icon;
+            }
         } else if ((kind == L"Static" || kind == L"TLabel") && view.Text.empty()) {
             view.Text = WindowText(child);
         }
@@ -92,13 +95,26 @@ bool Dismiss(const MessageBoxView& box, Dismissal how) {
 }
 
 std::optional<MessageBoxView> RunAndAnswer(const std::function<void()>& action, Dismissal how) {
+    return RunAndAnswer(action, how, [](const MessageBoxView&) {});
+}
+
+std::optional<MessageBoxView> RunAndAnswer(const std::function<void()>& action, Dismissal how,
+                                           const std::function<void(const MessageBoxView&)>& beforeDismissal) {
     std::optional<MessageBoxView> seen;
     const DWORD self = GetCurrentProcessId();
     std::thread watcher([&] {
         seen = WaitForMessageBox(self);
-        if (seen) Dismiss(*seen, how);
+        if (!seen) return;
+        beforeDismissal(*seen);
+        Dismiss(*seen, how);
     });
-    action();
+    try {
+        action();
+    } catch (...) {
+        // The watcher must end before the error goes on to the test.
+        watcher.join();
+        throw;
+    }
     watcher.join();
     return seen;
 }

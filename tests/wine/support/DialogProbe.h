@@ -20,6 +20,7 @@ struct MessageBoxView {
     std::vector<std::wstring> Buttons;
     bool HasIcon = false;
     RECT Bounds = {};
+    HICON Icon = nullptr;    // the icon shown, to tell a stop icon from another
 };
 
 // Waits for a visible message box of the process and reads it.
@@ -36,5 +37,9 @@ bool Dismiss(const MessageBoxView& box, Dismissal how);
 // box it shows, reads it and dismisses it. Returns what the box showed, or
 // nothing when no box came up.
 std::optional<MessageBoxView> RunAndAnswer(const std::function<void()>& action, Dismissal how = Dismissal::ClickOk);
+// The same, calling beforeDismissal on the watching thread once the box has
+// been read and just before it is dismissed: a test can note that moment.
+std::optional<MessageBoxView> RunAndAnswer(const std::function<void()>& action, Dismissal how,
+                                           const std::function<void(const MessageBoxView&)>& beforeDismissal);
 
 }  // namespace testsupport

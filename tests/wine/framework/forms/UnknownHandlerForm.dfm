@@ -1,0 +1,5 @@
+object UnknownHandlerForm: TUnknownHandlerForm
+  ClientHeight = 120
+  ClientWidth = 200
+  OnCreate = NoSuchHandler
+end
