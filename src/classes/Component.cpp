@@ -27,6 +27,8 @@ const TClassInfo& TComponent::StaticClassInfo() {
     static const TClassInfo info = [] {
         TClassInfo c("TComponent", &TPersistent::StaticClassInfo());
         c.Add(IntegerProperty("Tag", &TComponent::SetTag));
+        c.Add(IntegerProperty("Left", &TComponent::SetDesignLeft));
+        c.Add(IntegerProperty("Top", &TComponent::SetDesignTop));
         return c;
     }();
     return info;

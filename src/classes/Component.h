@@ -33,6 +33,10 @@ public:
     void SetName(const std::string& name);
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
+    // Where a form designer showed a component that is no control: stored
+    // forms carry it, but it means nothing at run time, so it is read and dropped.
+    void SetDesignLeft(int) {}
+    void SetDesignTop(int) {}
 
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
     TComponent* Components(int index) const { return FComponents.at(static_cast<size_t>(index)); }

@@ -69,10 +69,14 @@ void ShowTaskDialog(TaskDialogIndirectProc taskDialog, const std::string& messag
         throw classes::EOutOfResources("Cannot show the message box");
 }
 
+bool VisualStylesInForce() { return IsWindowsVistaOrGreater() && ThemesEnabled(); }
+
 }  // namespace
 
+bool (*UseTaskDialog)() = VisualStylesInForce;
+
 void ShowMessage(const std::string& message) {
-    if (IsWindowsVistaOrGreater() && ThemesEnabled())
+    if (UseTaskDialog())
         if (TaskDialogIndirectProc taskDialog = TaskDialogFunction()) return ShowTaskDialog(taskDialog, message);
     std::unique_ptr<TMessageForm> form(new TMessageForm(Application, message));
     form->ShowModal();

@@ -11,4 +11,9 @@ namespace vcl {
 // own dialog form.
 void ShowMessage(const std::string& message);
 
+// Whether ShowMessage presents the task dialog: Windows 6.0 or later with
+// visual styles in force. Tests put their own answer in place to exercise
+// either presentation.
+extern bool (*UseTaskDialog)();
+
 }  // namespace vcl

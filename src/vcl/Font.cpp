@@ -10,13 +10,6 @@ namespace {
 
 constexpr int ScreenPixelsPerInch = 96;
 
-constexpr classes::EnumName<TFontStyle> FontStyleNames[] = {
-    {"fsBold", TFontStyle::fsBold},
-    {"fsItalic", TFontStyle::fsItalic},
-    {"fsUnderline", TFontStyle::fsUnderline},
-    {"fsStrikeOut", TFontStyle::fsStrikeOut},
-};
-
 std::optional<int64_t> IdentToCharset(std::string_view ident) {
     static constexpr struct {
         const char* Name;

@@ -9,12 +9,21 @@
 
 #include "Colors.h"
 #include "Object.h"
+#include "Properties.h"
 #include "SetOf.h"
 
 namespace vcl {
 
 enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = classes::SetOf<TFontStyle>;
+
+// The names stored forms give the font styles, for every set-of-styles property.
+inline constexpr classes::EnumName<TFontStyle> FontStyleNames[] = {
+    {"fsBold", TFontStyle::fsBold},
+    {"fsItalic", TFontStyle::fsItalic},
+    {"fsUnderline", TFontStyle::fsUnderline},
+    {"fsStrikeOut", TFontStyle::fsStrikeOut},
+};
 
 class TFont : public classes::TPersistent {
 public:

@@ -210,7 +210,9 @@ LRESULT TWinControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void TWinControl::BoundsChanged() {
-    if (!FHandle || FSyncingBounds) return;
+    if (FSyncingBounds) return;
+    // Without a window there is no message to say the size changed: lay the children out now.
+    if (!FHandle) return AlignControls();
     SetWindowPos(FHandle, nullptr, Left(), Top(), Width(), Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
