@@ -6,15 +6,15 @@
 # screen resolution; DejaVu Sans has Tahoma's line height, so it stands in.
 prepare_prefix() {
     export WINEPREFIX="$1" WINEDEBUG=-all WINELOADER=/usr/lib/wine/wine64
-    if [ ! -f "$WINEPREFIX/.quillmoor-prefix-2" ]; then
+    if [ ! -f "$WINEPREFIX/.quillmoor-prefix-3" ]; then
         rm -rf "$WINEPREFIX"
         /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
         /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
         /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
         /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /d 'DejaVu Sans' /f >/dev/null 2>&1
-        # A crashing test program must end, not wait in the debugger.
-        /usr/lib/wine/wine64 reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f >/dev/null 2>&1
+        # A crashing program must end with a backtrace, not wait in a crash dialog.
+        /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
         /usr/lib/wine/wineserver -w
-        touch "$WINEPREFIX/.quillmoor-prefix-2"
+        touch "$WINEPREFIX/.quillmoor-prefix-3"
     fi
 }

@@ -12,6 +12,17 @@ TTMSForm3* TMSForm3 = nullptr;
 const classes::TClassInfo& TTMSForm3::StaticClassInfo() {
     static const classes::TClassInfo info = [] {
         classes::TClassInfo c("TTMSForm3", &TAdvToolBarForm::StaticClassInfo(), classes::FactoryOf<TTMSForm3>());
+        c.Add(classes::Field("AdvToolBarPager1", &TTMSForm3::AdvToolBarPager1));
+        c.Add(classes::Field("AdvPage1", &TTMSForm3::AdvPage1));
+        c.Add(classes::Field("AdvToolBarOfficeStyler1", &TTMSForm3::AdvToolBarOfficeStyler1));
+        c.Add(classes::Field("AdvToolBar1", &TTMSForm3::AdvToolBar1));
+        c.Add(classes::Field("AdvPreviewMenu1", &TTMSForm3::AdvPreviewMenu1));
+        c.Add(classes::Field("AdvPreviewMenuOfficeStyler1", &TTMSForm3::AdvPreviewMenuOfficeStyler1));
+        c.Add(classes::Field("AdvOfficeStatusBar1", &TTMSForm3::AdvOfficeStatusBar1));
+        c.Add(classes::Field("AdvOfficeStatusBarOfficeStyler1", &TTMSForm3::AdvOfficeStatusBarOfficeStyler1));
+        c.Add(classes::Field("AdvQuickAccessToolBar1", &TTMSForm3::AdvQuickAccessToolBar1));
+        c.Add(classes::Field("AdvShapeButton1", &TTMSForm3::AdvShapeButton1));
+        c.Add(classes::Field("AdvGlowButton1", &TTMSForm3::AdvGlowButton1));
         c.Add(classes::Method("AdvGlowButton1Click", &TTMSForm3::AdvGlowButton1Click));
         c.Add(classes::Method("FormCreate", &TTMSForm3::FormCreate));
         return c;

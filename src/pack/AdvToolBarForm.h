@@ -1,4 +1,7 @@
-// The ribbon form: the form that a ribbon pager turns into a ribbon window.
+// The ribbon form: a form whose ribbon pager stands in for the title bar.
+// Where desktop composition is in use the window keeps its system frame and
+// extends the glass into the ribbon's caption area; elsewhere the window has
+// no system caption at all, and the pager draws the caption and its buttons.
 #pragma once
 
 #include "Form.h"
@@ -9,6 +12,21 @@ class TAdvToolBarForm : public vcl::TForm {
 public:
     DECLARE_CLASS_INFO()
     using TForm::TForm;
+
+    void Construct() override;
+    // Whether the window keeps the system frame with glass in the caption area.
+    bool UsesGlass() const { return FUsesGlass; }
+    // How the form learns whether composition is in use; tests put their own answer in place.
+    static bool (*CompositionEnabled)();
+
+    void Loaded() override;
+
+protected:
+    void CreateParams(vcl::TCreateParams& params) override;
+    void HandleCreated() override;
+
+private:
+    bool FUsesGlass = false;
 };
 
 }  // namespace pack

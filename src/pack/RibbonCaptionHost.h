@@ -1,0 +1,19 @@
+// What a control on the ribbon needs to know of the caption area above the
+// tab row: the ribbon pager answers it, and the application button places
+// itself below that area. Kept apart from the pager so the button does not
+// depend on the pager's class.
+#pragma once
+
+namespace pack {
+
+class RibbonCaptionHost {
+public:
+    virtual bool CaptionVisible() const = 0;
+    // The caption area's height in pixels; asked only while the area is shown.
+    virtual int CaptionHeight() const = 0;
+
+protected:
+    ~RibbonCaptionHost() = default;
+};
+
+}  // namespace pack

@@ -1,0 +1,42 @@
+// Style presets, written into a styler through its published properties by
+// their dotted paths ("TabAppearance.Font.Name"), as a stored form would
+// write them: a preset is a table of rows, each naming a path and the colour
+// of the style's palette that goes there, so a preset reaches every nested
+// set whichever class keeps it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "Colors.h"
+#include "FormValue.h"
+#include "Object.h"
+
+namespace pack {
+
+// Raises EInvalidOperation for a path that names no value property.
+void AssignPropertyPath(classes::TObject& root, std::string_view path, const classes::FormValue& value);
+
+template <class Palette>
+struct PresetRow {
+    const char* Path;
+    vcl::TColor Palette::*Role;
+};
+
+// Writes each row's colour of the palette to the prefix followed by the row's path.
+template <class Palette, size_t N>
+void WritePresetRows(classes::TObject& styler, const std::string& prefix, const PresetRow<Palette> (&rows)[N],
+                     const Palette& palette) {
+    for (const PresetRow<Palette>& row : rows)
+        AssignPropertyPath(styler, prefix + row.Path, classes::FormValue::Int(palette.*row.Role));
+}
+
+// The same rows for each set of one class that the styler keeps under several names.
+template <class Palette, size_t N, size_t M>
+void WritePresetRowsUnder(classes::TObject& styler, const char* const (&prefixes)[M],
+                          const PresetRow<Palette> (&rows)[N], const Palette& palette) {
+    for (const char* prefix : prefixes) WritePresetRows(styler, prefix, rows, palette);
+}
+
+}  // namespace pack

@@ -1,0 +1,432 @@
+// The Office status bar and its styler as a stored form sets them up: where
+// the bar sits and how it follows its form, what the styler's styles write,
+// how the link between them comes and goes, and what the bar paints.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "AdvOfficeStatusBar.h"
+#include "AdvOfficeStatusBarOfficeStyler.h"
+#include "Form.h"
+#include "FormLoader.h"
+#include "PackUnits.h"
+#include "TextFormParser.h"
+
+namespace {
+
+using pack::TAdvOfficeStatusBar;
+using pack::TAdvOfficeStatusBarOfficeStyler;
+using pack::TAdvOfficeStatusPanel;
+using pack::TOfficeStatusBarStyle;
+using pack::TStatusPanelLook;
+using vcl::clNone;
+using vcl::TColor;
+
+// --- The stored form ----------------------------------------------------------
+
+// The Office 2010 blue panel looks, colour by colour: light, then dark.
+struct LookColor {
+    const char* Name;
+    TColor TStatusPanelLook::*Member;
+    TColor Light, Dark;
+};
+
+constexpr LookColor Office2010Blue[] = {
+    {"BorderColor", &TStatusPanelLook::BorderColor, clNone, clNone},
+    {"BorderColorHot", &TStatusPanelLook::BorderColorHot, 5819121, 5819121},
+    {"BorderColorDown", &TStatusPanelLook::BorderColorDown, 3181250, 3181250},
+    {"Color", &TStatusPanelLook::Color, 16643823, 16181468},
+    {"ColorTo", &TStatusPanelLook::ColorTo, 15784647, 10981241},
+    {"ColorHot", &TStatusPanelLook::ColorHot, 14285309, 14285309},
+    {"ColorHotTo", &TStatusPanelLook::ColorHotTo, 9102333, 9102333},
+    {"ColorDown", &TStatusPanelLook::ColorDown, 8122111, 8122111},
+    {"ColorDownTo", &TStatusPanelLook::ColorDownTo, 7131391, 7131391},
+    {"ColorMirror", &TStatusPanelLook::ColorMirror, clNone, clNone},
+    {"ColorMirrorTo", &TStatusPanelLook::ColorMirrorTo, clNone, clNone},
+    {"ColorMirrorHot", &TStatusPanelLook::ColorMirrorHot, 9102333, 9102333},
+    {"ColorMirrorHotTo", &TStatusPanelLook::ColorMirrorHotTo, 14285309, 14285309},
+    {"ColorMirrorDown", &TStatusPanelLook::ColorMirrorDown, 7131391, 7131391},
+    {"ColorMirrorDownTo", &TStatusPanelLook::ColorMirrorDownTo, 8122111, 8122111},
+    {"TextColor", &TStatusPanelLook::TextColor, 7551263, 7551263},
+    {"TextColorHot", &TStatusPanelLook::TextColorHot, 7551263, 7551263},
+    {"TextColorDown", &TStatusPanelLook::TextColorDown, 7551263, 7551263},
+};
+constexpr TColor Office2010BlueOutline = 10981241;
+
+std::string StoredColor(TColor color) { return color == clNone ? "clNone" : std::to_string(color); }
+
+// A panel as the stored form gives it: its width, and the format and
+// progress settings every panel of the bar stores.
+std::string StoredPanel(int width) {
+    return "      item\n"
+           "        AppearanceStyle = psLight\n"
+           "        DateFormat = 'd/MM/yyyy'\n"
+           "        Progress.BackGround = clNone\n"
+           "        Progress.BorderColor = clBlack\n"
+           "        Progress.Indication = piPercentage\n"
+           "        Progress.Level0Color = clLime\n"
+           "        Progress.Level0ColorTo = 14811105\n"
+           "        Progress.Level1Color = clYellow\n"
+           "        Progress.Level1ColorTo = 13303807\n"
+           "        Progress.Level2Color = 5483007\n"
+           "        Progress.Level2ColorTo = 11064319\n"
+           "        Progress.Level3Color = clRed\n"
+           "        Progress.Level3ColorTo = 13290239\n"
+           "        Progress.Level1Perc = 70\n"
+           "        Progress.Level2Perc = 90\n"
+           "        Progress.Max = 100\n"
+           "        Progress.Min = 0\n"
+           "        Progress.Position = 0\n"
+           "        Progress.ShowBorder = False\n"
+           "        Progress.Stacked = False\n"
+           "        TimeFormat = 'h:mm:ss'\n"
+           "        Width = " +
+           std::to_string(width) + "\n      end";
+}
+
+std::string StoredStyler() {
+    std::string text = "  object AdvOfficeStatusBarOfficeStyler1: TAdvOfficeStatusBarOfficeStyler\n"
+                       "    Style = psOffice2010Blue\n"
+                       "    BorderColor = " + std::to_string(Office2010BlueOutline) + "\n";
+    for (const LookColor& c : Office2010Blue) {
+        text += "    PanelAppearanceDark." + std::string(c.Name) + " = " + StoredColor(c.Dark) + "\n";
+        text += "    PanelAppearanceLight." + std::string(c.Name) + " = " + StoredColor(c.Light) + "\n";
+    }
+    return text + "    PanelAppearanceDark.TextStyle = []\n    PanelAppearanceLight.TextStyle = []\n  end\n";
+}
+
+// A 681 x 606 form with the status bar, its four panels and its styler.
+std::string StoredForm() {
+    std::string text = "object StatusForm: TForm\n"
+                       "  ClientHeight = 606\n"
+                       "  ClientWidth = 681\n"
+                       "  object AdvOfficeStatusBar1: TAdvOfficeStatusBar\n"
+                       "    Left = 0\n"
+                       "    Top = 587\n"
+                       "    Width = 681\n"
+                       "    Height = 19\n"
+                       "    AnchorHint = False\n"
+                       "    Panels = <";
+    for (int width : {80, 100, 130, 50}) text += "\n" + StoredPanel(width);
+    text += ">\n"
+            "    SimplePanel = False\n"
+            "    URLColor = clBlue\n"
+            "    Styler = AdvOfficeStatusBarOfficeStyler1\n"
+            "    Version = '1.3.0.3'\n"
+            "  end\n";
+    return text + StoredStyler() + "end\n";
+}
+
+// --- Reading pixels -------------------------------------------------------------
+
+// What a control paints, through WM_PRINTCLIENT into a memory bitmap.
+class Snapshot {
+public:
+    explicit Snapshot(vcl::TWinControl& control) {
+        const RECT client = control.ClientRect();
+        HDC screen = GetDC(nullptr);
+        FDC = CreateCompatibleDC(screen);
+        FBitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+        ReleaseDC(nullptr, screen);
+        FOld = SelectObject(FDC, FBitmap);
+        SendMessageW(control.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(FDC), PRF_CLIENT);
+    }
+    ~Snapshot() {
+        SelectObject(FDC, FOld);
+        DeleteObject(FBitmap);
+        DeleteDC(FDC);
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    TColor Pixel(int x, int y) const { return static_cast<TColor>(GetPixel(FDC, x, y)); }
+
+private:
+    HDC FDC;
+    HBITMAP FBitmap;
+    HGDIOBJ FOld;
+};
+
+// Whether two colours differ by no more than the tolerance in each of red, green and blue.
+::testing::AssertionResult Near(TColor actual, TColor expected, int tolerance) {
+    const uint32_t a = vcl::ColorToRGB(actual), e = vcl::ColorToRGB(expected);
+    if (std::abs(GetRValue(a) - GetRValue(e)) <= tolerance && std::abs(GetGValue(a) - GetGValue(e)) <= tolerance &&
+        std::abs(GetBValue(a) - GetBValue(e)) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "colour (" << int(GetRValue(a)) << ", " << int(GetGValue(a)) << ", "
+                                         << int(GetBValue(a)) << ") is not within " << tolerance << " of ("
+                                         << int(GetRValue(e)) << ", " << int(GetGValue(e)) << ", "
+                                         << int(GetBValue(e)) << ")";
+}
+
+// The panels' gradients run over rows 1 to 17, inside the outline, so those
+// rows lie within one step of the end colours (about 6 for the dark look).
+constexpr int GradientTolerance = 8;
+
+// --- The fixture ----------------------------------------------------------------
+
+class StatusBarTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { pack::RegisterPackClasses(); }
+
+    void SetUp() override {
+        FForm.reset(new vcl::TForm(nullptr));
+        classes::ReadRootComponent(*FForm, classes::ParseTextForm(StoredForm(), {}));
+        Bar = dynamic_cast<TAdvOfficeStatusBar*>(FForm->FindComponent("AdvOfficeStatusBar1"));
+        Styler = dynamic_cast<TAdvOfficeStatusBarOfficeStyler*>(
+            FForm->FindComponent("AdvOfficeStatusBarOfficeStyler1"));
+        ASSERT_NE(Bar, nullptr);
+        ASSERT_NE(Styler, nullptr);
+        // Shown as the program shows it: the form lays out its children then,
+        // and only a visible window collects areas to repaint.
+        FForm->Show();
+    }
+
+    TAdvOfficeStatusPanel& Panel(int index) const { return *Bar->Panels()->Items(index); }
+    vcl::TForm& Form() const { return *FForm; }
+
+    // Whether the bar's window waits to be repainted; the test runs no message
+    // loop, so nothing paints it meanwhile.
+    bool AwaitsRepaint() const { return GetUpdateRect(Bar->Handle(), nullptr, FALSE); }
+
+    TAdvOfficeStatusBar* Bar = nullptr;
+    TAdvOfficeStatusBarOfficeStyler* Styler = nullptr;
+
+private:
+    std::unique_ptr<vcl::TForm> FForm;
+};
+
+void ExpectLook(const TStatusPanelLook& look, TColor LookColor::*column) {
+    for (const LookColor& c : Office2010Blue) EXPECT_EQ(look.*c.Member, c.*column) << c.Name;
+    EXPECT_TRUE(look.TextStyle.Empty());
+}
+
+// --- Place and size -------------------------------------------------------------
+
+// "left, top, width x height"
+std::string Bounds(const RECT& r) {
+    return std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right - r.left) + " x " +
+           std::to_string(r.bottom - r.top);
+}
+
+// Where the window itself lies on its parent.
+std::string WindowBounds(vcl::TWinControl& control) {
+    RECT r;
+    GetWindowRect(control.Handle(), &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control.Handle()), reinterpret_cast<POINT*>(&r), 2);
+    return Bounds(r);
+}
+
+TEST_F(StatusBarTest, SpansTheBottomOfTheClientArea) {
+    EXPECT_EQ(Bar->Align(), vcl::TAlign::alBottom);
+    EXPECT_EQ(Bounds(Bar->BoundsRect()), "0, 587, 681 x 19");
+    EXPECT_EQ(WindowBounds(*Bar), "0, 587, 681 x 19");
+}
+
+TEST_F(StatusBarTest, FollowsTheFormWhenItIsResized) {
+    Form().SetClientWidth(500);
+    Form().SetClientHeight(400);
+    EXPECT_EQ(Bounds(Bar->BoundsRect()), "0, 381, 500 x 19");
+    EXPECT_EQ(WindowBounds(*Bar), "0, 381, 500 x 19");
+}
+
+TEST(StatusBar, AlignsItselfToTheBottomAt19PixelsWhenCreated) {
+    TAdvOfficeStatusBar bar(nullptr);
+    EXPECT_EQ(bar.Align(), vcl::TAlign::alBottom);
+    EXPECT_EQ(bar.Height(), 19);
+    EXPECT_TRUE(bar.UseSystemFont());
+}
+
+// --- Stored settings ------------------------------------------------------------
+
+TEST_F(StatusBarTest, ReadsTheBarsAndPanelsSettings) {
+    EXPECT_EQ(Bar->Styler(), Styler);
+    EXPECT_EQ(Bar->URLColor(), vcl::clBlue);
+    ASSERT_EQ(Bar->Panels()->Count(), 4);
+    const int widths[] = {80, 100, 130, 50};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Panel(i).Width(), widths[i]);
+        EXPECT_EQ(Panel(i).Style(), pack::TAdvOfficeStatusPanelStyle::psHTML);
+        EXPECT_EQ(Panel(i).DateFormat(), "d/MM/yyyy");
+        EXPECT_EQ(Panel(i).TimeFormat(), "h:mm:ss");
+    }
+}
+
+// Each setting a panel may store, read into a panel of its own.
+struct PanelSetting {
+    const char* Stored;
+    std::function<int64_t(const TAdvOfficeStatusPanel&)> Read;
+    int64_t Expected;
+};
+
+TEST(StatusPanel, ReadsEachStoredSetting) {
+    pack::RegisterPackClasses();
+    using P = TAdvOfficeStatusPanel;
+    const PanelSetting settings[] = {
+        {"Width = 75", [](const P& p) { return p.Width(); }, 75},
+        {"MinWidth = 35", [](const P& p) { return p.MinWidth(); }, 35},
+        {"AppearanceStyle = psDark", [](const P& p) { return int64_t(p.AppearanceStyle()); },
+         int64_t(pack::TPanelAppearanceStyle::psDark)},
+        {"Style = psProgress", [](const P& p) { return int64_t(p.Style()); },
+         int64_t(pack::TAdvOfficeStatusPanelStyle::psProgress)},
+        {"Alignment = taCenter", [](const P& p) { return int64_t(p.Alignment()); },
+         int64_t(pack::TAlignment::taCenter)},
+        {"Progress.Indication = piNone", [](const P& p) { return int64_t(p.Progress()->Indication()); },
+         int64_t(pack::TProgressIndication::piNone)},
+        {"Progress.Max = 250", [](const P& p) { return p.Progress()->Max(); }, 250},
+        {"Progress.Position = 12", [](const P& p) { return p.Progress()->Position(); }, 12},
+        {"Progress.Level2Perc = 95", [](const P& p) { return p.Progress()->Level2Perc(); }, 95},
+        {"Progress.Stacked = True", [](const P& p) { return int64_t(p.Progress()->Stacked()); }, 1},
+        {"Progress.Level3ColorTo = clAqua", [](const P& p) { return p.Progress()->Level3ColorTo(); }, vcl::clAqua},
+        {"Progress.BackGround = 4210752", [](const P& p) { return p.Progress()->BackGround(); }, 4210752},
+    };
+    for (const PanelSetting& s : settings) {
+        vcl::TForm form(nullptr);
+        classes::ReadRootComponent(form, classes::ParseTextForm(std::string("object F: TForm\n"
+                                                                            "  object B: TAdvOfficeStatusBar\n"
+                                                                            "    Panels = <\n"
+                                                                            "      item\n        ") +
+                                                                    s.Stored + "\n      end>\n  end\nend\n",
+                                                                {}));
+        auto* bar = dynamic_cast<TAdvOfficeStatusBar*>(form.FindComponent("B"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(s.Read(*bar->Panels()->Items(0)), s.Expected) << s.Stored;
+    }
+}
+
+// --- The styler -----------------------------------------------------------------
+
+TEST_F(StatusBarTest, StylerHoldsTheOffice2010BlueLooks) {
+    EXPECT_EQ(Styler->Style(), TOfficeStatusBarStyle::psOffice2010Blue);
+    EXPECT_EQ(Styler->BorderColor(), Office2010BlueOutline);
+    ExpectLook(Styler->PanelAppearanceLight()->Look(), &LookColor::Light);
+    ExpectLook(Styler->PanelAppearanceDark()->Look(), &LookColor::Dark);
+}
+
+TEST_F(StatusBarTest, SettingTheCurrentStyleAgainKeepsChangedColours) {
+    TStatusPanelLook changed = Styler->PanelAppearanceLight()->Look();
+    changed.Color = vcl::clRed;
+    Styler->PanelAppearanceLight()->SetLook(changed);
+    Styler->SetStyle(TOfficeStatusBarStyle::psOffice2010Blue);
+    EXPECT_EQ(Styler->PanelAppearanceLight()->Look().Color, vcl::clRed);
+}
+
+TEST_F(StatusBarTest, AnotherStyleWritesItsPresetAndTheOffice2010BluePresetIsTheStoredOne) {
+    Styler->SetStyle(TOfficeStatusBarStyle::psOffice2003Blue);
+    EXPECT_NE(Styler->BorderColor(), Office2010BlueOutline);
+    EXPECT_NE(Styler->PanelAppearanceLight()->Look().Color, 16643823);
+    Styler->SetStyle(TOfficeStatusBarStyle::psOffice2010Blue);
+    EXPECT_EQ(Styler->BorderColor(), Office2010BlueOutline);
+    ExpectLook(Styler->PanelAppearanceLight()->Look(), &LookColor::Light);
+    ExpectLook(Styler->PanelAppearanceDark()->Look(), &LookColor::Dark);
+}
+
+TEST_F(StatusBarTest, CustomStyleKeepsTheColours) {
+    Styler->SetStyle(TOfficeStatusBarStyle::psCustom);
+    EXPECT_EQ(Styler->BorderColor(), Office2010BlueOutline);
+    ExpectLook(Styler->PanelAppearanceLight()->Look(), &LookColor::Light);
+}
+
+TEST(StatusBarStyler, StartsInTheOffice2003BlueStyle) {
+    TAdvOfficeStatusBarOfficeStyler styler(nullptr);
+    EXPECT_EQ(styler.Style(), TOfficeStatusBarStyle::psOffice2003Blue);
+}
+
+// Every style but psCustom has colours, its own or a close relative's.
+TEST(StatusBarStyler, EveryStyleButCustomWritesAPreset) {
+    for (int s = 0; s <= int(TOfficeStatusBarStyle::psOffice2010Black); ++s) {
+        const auto style = static_cast<TOfficeStatusBarStyle>(s);
+        if (style == TOfficeStatusBarStyle::psCustom) continue;
+        TAdvOfficeStatusBarOfficeStyler styler(nullptr);
+        styler.SetStyle(TOfficeStatusBarStyle::psCustom);
+        styler.SetBorderColor(clNone);
+        styler.PanelAppearanceLight()->SetLook({});
+        styler.PanelAppearanceDark()->SetLook({});
+        styler.SetStyle(style);
+        EXPECT_NE(styler.BorderColor(), clNone) << s;
+        EXPECT_NE(styler.PanelAppearanceLight()->Look().Color, 0) << s;
+        EXPECT_NE(styler.PanelAppearanceDark()->Look().ColorTo, 0) << s;
+        EXPECT_NE(styler.PanelAppearanceLight()->Look().ColorHot, 0) << s;
+    }
+}
+
+// --- The link -------------------------------------------------------------------
+
+TEST_F(StatusBarTest, AChangeOfTheStylersColoursRepaintsTheBar) {
+    ValidateRect(Bar->Handle(), nullptr);
+    Styler->SetStyle(TOfficeStatusBarStyle::psOffice2007Luna);
+    EXPECT_TRUE(AwaitsRepaint());
+}
+
+TEST_F(StatusBarTest, AnUnlinkedStylerNoLongerRepaintsTheBar) {
+    Bar->SetStyler(nullptr);
+    ValidateRect(Bar->Handle(), nullptr);
+    Styler->SetStyle(TOfficeStatusBarStyle::psOffice2007Luna);
+    EXPECT_FALSE(AwaitsRepaint());
+}
+
+TEST_F(StatusBarTest, DestroyingTheStylerClearsTheLink) {
+    delete Styler;
+    EXPECT_EQ(Bar->Styler(), nullptr);
+    const Snapshot shot(*Bar);
+    EXPECT_EQ(vcl::ColorToRGB(shot.Pixel(40, 0)), GetSysColor(COLOR_BTNSHADOW));
+}
+
+// --- Painting -------------------------------------------------------------------
+
+TEST_F(StatusBarTest, PaintsTheOutlineAndTheLightPanelGradient) {
+    const Snapshot shot(*Bar);
+    for (POINT edge : {POINT{40, 0}, POINT{0, 9}, POINT{680, 9}, POINT{300, 18}})
+        EXPECT_EQ(shot.Pixel(edge.x, edge.y), Office2010BlueOutline) << edge.x << ", " << edge.y;
+    EXPECT_TRUE(Near(shot.Pixel(40, 1), 16643823, GradientTolerance));
+    EXPECT_TRUE(Near(shot.Pixel(40, 17), 15784647, GradientTolerance));
+}
+
+TEST_F(StatusBarTest, PaintsADarkPanelWithTheDarkLook) {
+    Panel(1).SetAppearanceStyle(pack::TPanelAppearanceStyle::psDark);
+    const Snapshot shot(*Bar);
+    EXPECT_TRUE(Near(shot.Pixel(130, 1), 16181468, GradientTolerance));
+    EXPECT_TRUE(Near(shot.Pixel(130, 17), 10981241, GradientTolerance));
+    EXPECT_TRUE(Near(shot.Pixel(40, 1), 16643823, GradientTolerance));
+    EXPECT_TRUE(Near(shot.Pixel(200, 1), 16643823, GradientTolerance));
+}
+
+TEST_F(StatusBarTest, PaintsTheButtonFaceLookWithoutAStyler) {
+    Bar->SetStyler(nullptr);
+    const Snapshot shot(*Bar);
+    EXPECT_EQ(vcl::ColorToRGB(shot.Pixel(40, 0)), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(vcl::ColorToRGB(shot.Pixel(40, 9)), GetSysColor(COLOR_BTNFACE));
+}
+
+// The darkest pixel of a strip of rows 2 to 16, from column `from` up to `to`.
+TColor Darkest(const Snapshot& shot, int from, int to) {
+    TColor darkest = vcl::clWhite;
+    auto brightness = [](TColor c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+    for (int x = from; x < to; ++x)
+        for (int y = 2; y <= 16; ++y)
+            if (brightness(shot.Pixel(x, y)) < brightness(darkest)) darkest = shot.Pixel(x, y);
+    return darkest;
+}
+
+TEST_F(StatusBarTest, PaintsAPanelsTextLeftAlignedInTheLooksTextColour) {
+    Panel(2).SetStyle(pack::TAdvOfficeStatusPanelStyle::psText);
+    Panel(2).SetText("Ready");
+    const Snapshot shot(*Bar);
+    // Panel 2 spans columns 181 to 310.
+    EXPECT_TRUE(Near(Darkest(shot, 181, 215), 7551263, 40));
+    EXPECT_TRUE(Near(Darkest(shot, 250, 311), 15784647, GradientTolerance));
+}
+
+TEST_F(StatusBarTest, ShowsNoTextForAProgressPanel) {
+    Panel(2).SetStyle(pack::TAdvOfficeStatusPanelStyle::psProgress);
+    Panel(2).SetText("Ready");
+    const Snapshot shot(*Bar);
+    EXPECT_TRUE(Near(Darkest(shot, 181, 311), 15784647, GradientTolerance));
+}
+
+}  // namespace
