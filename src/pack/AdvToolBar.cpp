@@ -99,17 +99,8 @@ void TAdvToolBar::SetShowOptionIndicator(bool value) {
 }
 
 void TAdvToolBar::SetToolBarStyler(TAdvToolBarOfficeStyler* styler) {
-    if (styler == FStyler) return;
-    if (FStyler) {
-        FStyler->UnregisterClient(this);
-        RemoveFreeNotification(FStyler);
-    }
-    FStyler = styler;
-    if (FStyler) {
-        FreeNotification(FStyler);
-        FStyler->RegisterClient(this);
-        CopyButtonAppearance();
-    }
+    if (!LinkStyler(*this, *this, FStyler, styler)) return;
+    CopyButtonAppearance();
     Invalidate();
 }
 

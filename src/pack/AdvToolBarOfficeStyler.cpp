@@ -4,6 +4,7 @@
 
 #include "ClassInfo.h"
 #include "ColorField.h"
+#include "ComponentLink.h"
 #include "Properties.h"
 #include "ToolBarStylePresets.h"
 
@@ -167,6 +168,15 @@ void TAdvToolBarOfficeStyler::Notification(TComponent* component, classes::Opera
     TComponent::Notification(component, operation);
     if (operation == classes::Operation::Remove)
         std::erase_if(FClients, [component](const Client& c) { return c.Component == component; });
+}
+
+bool LinkStyler(classes::TComponent& self, ToolBarStylerClient& client, TAdvToolBarOfficeStyler*& link,
+                TAdvToolBarOfficeStyler* value) {
+    if (value == link) return false;
+    if (link) link->UnregisterClient(&client);
+    SetLink(self, link, value);
+    if (link) link->RegisterClient(&client);
+    return true;
 }
 
 }  // namespace pack

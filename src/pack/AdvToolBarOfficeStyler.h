@@ -123,4 +123,10 @@ private:
     std::unique_ptr<TTabAppearance> FTabAppearance;
 };
 
+// Points a pager's or group's styler link at another styler (or none):
+// the client leaves the old styler's list and joins the new one's, and hears
+// of the new one's destruction. Answers whether the link changed.
+bool LinkStyler(classes::TComponent& self, ToolBarStylerClient& client, TAdvToolBarOfficeStyler*& link,
+                TAdvToolBarOfficeStyler* value);
+
 }  // namespace pack

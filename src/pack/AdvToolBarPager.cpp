@@ -149,17 +149,7 @@ void TAdvToolBarPager::ArrangePages() {
 }
 
 void TAdvToolBarPager::SetToolBarStyler(TAdvToolBarOfficeStyler* styler) {
-    if (styler == FStyler) return;
-    if (FStyler) {
-        FStyler->UnregisterClient(this);
-        RemoveFreeNotification(FStyler);
-    }
-    FStyler = styler;
-    if (FStyler) {
-        FreeNotification(FStyler);
-        FStyler->RegisterClient(this);
-    }
-    Invalidate();
+    if (LinkStyler(*this, *this, FStyler, styler)) Invalidate();
 }
 
 void TAdvToolBarPager::Notification(TComponent* component, classes::Operation operation) {
