@@ -414,6 +414,10 @@ TEST_P(GlowButtonFocus, PressFocusesOnlyATabStopAndOnlySpaceClicksIt) {
     Load(GetParam().Settings);
     SetForegroundWindow(FForm->Handle());
     FForm->SetFocus();
+    // Only an active window's controls can take the focus; a display that gives
+    // the test form no activation cannot show a tab stop taking it.
+    if (GetParam().FocusedByPress && GetActiveWindow() != FForm->Handle())
+        GTEST_SKIP() << "the test form could not be made the active window";
     Send({PressInside, MoveOff, {WM_LBUTTONUP, 200, 30}});
     ASSERT_EQ(FClicks, 0);
     EXPECT_EQ(FButton->Focused(), GetParam().FocusedByPress);
