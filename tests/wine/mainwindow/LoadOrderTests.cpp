@@ -1,0 +1,235 @@
+// The order in which reading the stored main form resolves its links and
+// tells its components they are loaded, and when OnCreate comes: observed by
+// reading the real stored form with recording stand-ins registered under the
+// pack's class names, so the loader makes them in place of the pack's
+// components, and a recording form class below TTMSForm3.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ClassInfo.h"
+#include "DialogProbe.h"
+#include "PackUnits.h"
+#include "Unit3.h"
+#include "WinStyle.h"
+
+// windows.h makes RegisterClass a macro for its own RegisterClassW; it must
+// not rename the framework's function.
+#undef RegisterClass
+#include "ClassRegistry.h"
+
+namespace mainwindow {
+namespace {
+
+// What happened while the form was made, in order. The box of OnCreate's
+// registry test is noted from the thread that answers it, while the form's
+// thread waits in the box.
+class Journal {
+public:
+    void Note(std::string entry) {
+        std::lock_guard lock(FMutex);
+        FEntries.push_back(std::move(entry));
+    }
+    std::vector<std::string> Entries() {
+        std::lock_guard lock(FMutex);
+        return FEntries;
+    }
+    void Clear() {
+        std::lock_guard lock(FMutex);
+        FEntries.clear();
+    }
+
+private:
+    std::mutex FMutex;
+    std::vector<std::string> FEntries;
+};
+
+Journal& TheJournal() {
+    static Journal journal;
+    return journal;
+}
+
+// Called after each link has been resolved, with the component whose setting it is.
+std::function<void(classes::TComponent& component, const std::string& setting)> AfterLink;
+
+// The settings of each pack class that name another component.
+template <class Base>
+const std::vector<std::string> LinkSettings{};
+template <>
+const std::vector<std::string> LinkSettings<pack::TAdvToolBarPager>{"ActivePage", "ToolBarStyler"};
+template <>
+const std::vector<std::string> LinkSettings<pack::TAdvToolBar>{"ToolBarStyler"};
+template <>
+const std::vector<std::string> LinkSettings<pack::TAdvShapeButton>{"AdvPreviewMenu", "Frame"};
+template <>
+const std::vector<std::string> LinkSettings<pack::TAdvOfficeStatusBar>{"Styler"};
+template <>
+const std::vector<std::string> LinkSettings<pack::TAdvPreviewMenu>{"Styler"};
+
+// The base class's link setting, noting each resolution before it is applied.
+classes::PropertyInfo RecordingLink(const classes::TClassInfo& base, const std::string& setting) {
+    const classes::PropertyInfo* original = base.FindProperty(setting);
+    classes::PropertyInfo recording = *original;
+    recording.AssignLink = [assign = original->AssignLink, setting](classes::TObject& target,
+                                                                    classes::TComponent* linked) {
+        auto& component = dynamic_cast<classes::TComponent&>(target);
+        TheJournal().Note(component.Name() + "." + setting + " -> " + (linked ? linked->Name() : "nil"));
+        assign(target, linked);
+        if (AfterLink) AfterLink(component, setting);
+    };
+    return recording;
+}
+
+// A pack component that notes its Loaded notification and its links. Its
+// class information bears the pack class's name, so a stored form naming
+// that class makes this one.
+template <class Base>
+class Recording : public Base {
+public:
+    using Base::Base;
+    static const classes::TClassInfo& StaticClassInfo() {
+        static const classes::TClassInfo info = [] {
+            const classes::TClassInfo& base = Base::StaticClassInfo();
+            classes::TClassInfo c(base.Name(), &base, classes::FactoryOf<Recording>());
+            for (const std::string& setting : LinkSettings<Base>) c.Add(RecordingLink(base, setting));
+            return c;
+        }();
+        return info;
+    }
+    const classes::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    void Loaded() override {
+        TheJournal().Note(this->Name() + " loaded");
+        Base::Loaded();
+    }
+};
+
+// The main form class with its Loaded noted; no stored form bears its name,
+// so making it reads "TTMSFORM3" alone.
+class TRecordingMainForm : public TTMSForm3 {
+public:
+    using TTMSForm3::TTMSForm3;
+    static const classes::TClassInfo& StaticClassInfo() {
+        static const classes::TClassInfo info("TRecordingMainForm", &TTMSForm3::StaticClassInfo());
+        return info;
+    }
+    const classes::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    void Loaded() override {
+        TheJournal().Note(Name() + " loaded");
+        TTMSForm3::Loaded();
+    }
+};
+
+// The stand-ins take the pack classes' names for the lifetime of this object.
+class RecordingClassesInPlace {
+public:
+    RecordingClassesInPlace() {
+        pack::RegisterPackClasses();
+        Swap<pack::TAdvToolBarPager>();
+        Swap<pack::TAdvPage>();
+        Swap<pack::TAdvToolBar>();
+        Swap<pack::TAdvGlowButton>();
+        Swap<pack::TAdvQuickAccessToolBar>();
+        Swap<pack::TAdvShapeButton>();
+        Swap<pack::TAdvOfficeStatusBar>();
+        Swap<pack::TAdvToolBarOfficeStyler>();
+        Swap<pack::TAdvPreviewMenu>();
+        Swap<pack::TAdvPreviewMenuOfficeStyler>();
+        Swap<pack::TAdvOfficeStatusBarOfficeStyler>();
+    }
+    ~RecordingClassesInPlace() {
+        for (const auto& [pack, recording] : FSwapped) {
+            classes::UnRegisterClass(*recording);
+            classes::RegisterClass(*pack);
+        }
+    }
+    RecordingClassesInPlace(const RecordingClassesInPlace&) = delete;
+    RecordingClassesInPlace& operator=(const RecordingClassesInPlace&) = delete;
+
+private:
+    template <class T>
+    void Swap() {
+        classes::UnRegisterClass(T::StaticClassInfo());
+        classes::RegisterClass(Recording<T>::StaticClassInfo());
+        FSwapped.emplace_back(&T::StaticClassInfo(), &Recording<T>::StaticClassInfo());
+    }
+    std::vector<std::pair<const classes::TClassInfo*, const classes::TClassInfo*>> FSwapped;
+};
+
+class LoadOrder : public ::testing::Test {
+protected:
+    void SetUp() override { TheJournal().Clear(); }
+    void TearDown() override { AfterLink = nullptr; }
+
+    // Makes the main form from its stored form, noting the registry box of its OnCreate.
+    static void MakeRecordedForm() {
+        RecordingClassesInPlace inPlace;
+        TRecordingMainForm* form = nullptr;
+        const auto box = testsupport::RunAndAnswer([&] { classes::CreateComponent<TRecordingMainForm>(nullptr, form); },
+                                                   testsupport::Dismissal::ClickOk,
+                                                   [](const auto&) { TheJournal().Note("OnCreate"); });
+        EXPECT_TRUE(box) << "OnCreate ran no registry test";
+        delete form;
+    }
+};
+
+// The links in the order they stand in the stored form (the application
+// button's Frame is not stored: the form holds no frame yet), then Loaded for
+// the form first and then for each component in the order its reading
+// finished, children before their parents; OnCreate last.
+TEST_F(LoadOrder, LinksThenLoadedThenOnCreate) {
+    MakeRecordedForm();
+    EXPECT_EQ(TheJournal().Entries(), (std::vector<std::string>{
+                                          "AdvToolBarPager1.ActivePage -> AdvPage1",
+                                          "AdvToolBarPager1.ToolBarStyler -> AdvToolBarOfficeStyler1",
+                                          "AdvToolBar1.ToolBarStyler -> AdvToolBarOfficeStyler1",
+                                          "AdvShapeButton1.AdvPreviewMenu -> AdvPreviewMenu1",
+                                          "AdvOfficeStatusBar1.Styler -> AdvOfficeStatusBarOfficeStyler1",
+                                          "AdvPreviewMenu1.Styler -> AdvPreviewMenuOfficeStyler1",
+                                          "TMSForm3 loaded",
+                                          "AdvGlowButton1 loaded",
+                                          "AdvToolBar1 loaded",
+                                          "AdvPage1 loaded",
+                                          "AdvQuickAccessToolBar1 loaded",
+                                          "AdvShapeButton1 loaded",
+                                          "AdvToolBarPager1 loaded",
+                                          "AdvOfficeStatusBar1 loaded",
+                                          "AdvToolBarOfficeStyler1 loaded",
+                                          "AdvPreviewMenu1 loaded",
+                                          "AdvPreviewMenuOfficeStyler1 loaded",
+                                          "AdvOfficeStatusBarOfficeStyler1 loaded",
+                                          "OnCreate",
+                                      }));
+}
+
+// The pager's styler link is the style push: the scenic ribbon mode goes on
+// with it, and the application button has no preview menu or frame yet to
+// pass the style on to.
+TEST_F(LoadOrder, PagerStylerLinkFindsTheApplicationButtonWithoutMenuOrFrame) {
+    struct Moment {
+        bool Seen = false, Scenic = false, ScenicBefore = true, HasMenu = true, HasFrame = true;
+    } moment;
+    AfterLink = [&](classes::TComponent& component, const std::string& setting) {
+        auto& form = dynamic_cast<TTMSForm3&>(*component.Owner());
+        if (setting == "ActivePage") moment.ScenicBefore = pack::ScenicRibbon();
+        if (&component != form.AdvToolBarPager1 || setting != "ToolBarStyler") return;
+        moment.Seen = true;
+        moment.Scenic = pack::ScenicRibbon();
+        moment.HasMenu = form.AdvShapeButton1->AdvPreviewMenu() != nullptr;
+        moment.HasFrame = form.AdvShapeButton1->Frame() != nullptr;
+    };
+    MakeRecordedForm();
+    ASSERT_TRUE(moment.Seen);
+    EXPECT_FALSE(moment.ScenicBefore) << "the scenic ribbon mode was on before the pager's styler link";
+    EXPECT_TRUE(moment.Scenic) << "the pager's styler link left the scenic ribbon mode off";
+    EXPECT_FALSE(moment.HasMenu);
+    EXPECT_FALSE(moment.HasFrame);
+}
+
+}  // namespace
+}  // namespace mainwindow
