@@ -1,5 +1,5 @@
 // The program's main block: start the runtime, create the main form, run the
-// message loop, halt.
+// message loop, halt. An error that leaves it ends in the last-chance box.
 #include "Application.h"
 #include "FrameworkUnits.h"
 #include "PackUnits.h"
@@ -15,9 +15,13 @@ constexpr vcl::UnitInfo QuillmoorUnit[] = {{nullptr, QuillmoorFinalization}};
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    vcl::StartRuntime({vcl::FrameworkUnits(), pack::PackUnits(), QuillmoorUnit});
-    vcl::Application->Initialize();
-    vcl::Application->CreateForm(TMSForm3);
-    vcl::Application->Run();
+    try {
+        vcl::StartRuntime({vcl::FrameworkUnits(), pack::PackUnits(), QuillmoorUnit});
+        vcl::Application->Initialize();
+        vcl::Application->CreateForm(TMSForm3);
+        vcl::Application->Run();
+    } catch (...) {
+        vcl::HandleUnhandledException();
+    }
     vcl::Halt();
 }

@@ -75,6 +75,8 @@ void StartRuntime(std::initializer_list<std::span<const UnitInfo>> tables) {
     }
 }
 
+void HandleUnhandledException() { LastChanceHandler(); }
+
 void Halt() { Halt(State().ExitCode); }
 
 void Halt(int exitCode) {

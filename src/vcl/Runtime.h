@@ -26,6 +26,13 @@ void StartRuntime(std::initializer_list<std::span<const UnitInfo>> tables);
 [[noreturn]] void Halt();
 [[noreturn]] void Halt(int exitCode);
 
+// Reports the exception being handled in the last-chance box and ends the
+// program with exit code 1. The main block calls it from a catch-all around
+// its whole body: an exception that is re-thrown on its way out of the main
+// block (by a catch-all that tidies up) would otherwise make MinGW's unwinder
+// abort the program without reaching the terminate handler, and so without a word.
+[[noreturn]] void HandleUnhandledException();
+
 void AddExitProc(std::function<void()> procedure);
 int ExitCode();
 
