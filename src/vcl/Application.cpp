@@ -156,8 +156,13 @@ void TApplication::ShowException(const std::string& message) {
                 MB_OK | MB_ICONSTOP);
 }
 
+// The program shrinks to its taskbar button. Windows hides the windows the
+// application window owns when it is minimized, but not every system does
+// so for overlapped windows; the main form is hidden here, and Restore shows it.
 void TApplication::Minimize() {
-    if (!IsIconic(FHandle)) ShowWindow(FHandle, SW_MINIMIZE);
+    if (IsIconic(FHandle)) return;
+    ShowWindow(FHandle, SW_MINIMIZE);
+    if (FMainForm && FMainForm->HandleAllocated()) ShowWindow(FMainForm->Handle(), SW_HIDE);
 }
 
 void TApplication::Restore() {

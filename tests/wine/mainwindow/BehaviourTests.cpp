@@ -181,6 +181,7 @@ TEST(MainWindowCaptionButtons, MinimizeMinimizesTheWholeApplication) {
     ASSERT_FALSE(IsIconic(vcl::Application->Handle()));
     ClickCaptionButton(TCaptionButton::cbMinimize);
     EXPECT_TRUE(IsIconic(vcl::Application->Handle()));
+    EXPECT_FALSE(IsWindowVisible(form.Handle())) << "only the taskbar button may remain";
     vcl::Application->Restore();
     EXPECT_FALSE(IsIconic(vcl::Application->Handle()));
     EXPECT_TRUE(IsWindowVisible(form.Handle()));
