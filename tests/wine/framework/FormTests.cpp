@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Application.h"
+#include "Button.h"
 #include "ClassInfo.h"
 #include "Component.h"
 #include "DialogProbe.h"
@@ -19,6 +20,11 @@
 #include "Form.h"
 #include "Properties.h"
 #include "WideStrings.h"
+
+// windows.h makes RegisterClass a macro for its own RegisterClassW; it must
+// not rename the framework's function.
+#undef RegisterClass
+#include "ClassRegistry.h"
 
 namespace {
 
@@ -179,6 +185,50 @@ const classes::TClassInfo& TFailingNewOrderForm::StaticClassInfo() {
     return info;
 }
 
+// Client size 400 x 300 in Tahoma -11, with a button at 20,40 sized 100 x 60;
+// the subclasses' stored forms differ only in the text height they were made for.
+class TTextHeightForm : public vcl::TForm {
+public:
+    DECLARE_CLASS_INFO()
+    using TForm::TForm;
+    vcl::TButton* Button1 = nullptr;
+};
+
+const classes::TClassInfo& TTextHeightForm::StaticClassInfo() {
+    static const classes::TClassInfo info = [] {
+        classes::TClassInfo c("TTextHeightForm", &TForm::StaticClassInfo());
+        c.Add(classes::Field("Button1", &TTextHeightForm::Button1));
+        return c;
+    }();
+    return info;
+}
+
+// Made for text twice as tall as this screen's.
+class TDoubledTextHeightForm : public TTextHeightForm {
+public:
+    DECLARE_CLASS_INFO()
+    using TTextHeightForm::TTextHeightForm;
+};
+
+const classes::TClassInfo& TDoubledTextHeightForm::StaticClassInfo() {
+    static const classes::TClassInfo info("TDoubledTextHeightForm", &TTextHeightForm::StaticClassInfo(),
+                                          classes::FactoryOf<TDoubledTextHeightForm>());
+    return info;
+}
+
+// Made for text as tall as this screen's.
+class TPlainTextHeightForm : public TTextHeightForm {
+public:
+    DECLARE_CLASS_INFO()
+    using TTextHeightForm::TTextHeightForm;
+};
+
+const classes::TClassInfo& TPlainTextHeightForm::StaticClassInfo() {
+    static const classes::TClassInfo info("TPlainTextHeightForm", &TTextHeightForm::StaticClassInfo(),
+                                          classes::FactoryOf<TPlainTextHeightForm>());
+    return info;
+}
+
 template <class T>
 std::unique_ptr<T> Make() {
     return std::unique_ptr<T>(classes::CreateComponent<T>(nullptr));
@@ -326,5 +376,72 @@ TEST_P(ScreenCenter, ShownFormSitsAtTheWorkAreasCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClientSizeGrownBy, ScreenCenter, ::testing::Values(0, 1));
+
+// --- Scaling for the screen's text height -------------------------------------------
+
+// The height of a line of Tahoma -11 on this screen, which the stored forms are measured against.
+int ScreenTextHeightOfTahoma11() {
+    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return metrics.tmHeight;
+}
+
+struct TextHeightCase {
+    const char* Name;
+    std::function<std::unique_ptr<TTextHeightForm>()> Make;
+    SIZE Client;
+    RECT Button;  // left, top, width, height
+};
+
+void PrintTo(const TextHeightCase& c, std::ostream* out) { *out << c.Name; }
+
+class TextHeightScaling : public ::testing::TestWithParam<TextHeightCase> {
+protected:
+    void SetUp() override {
+        classes::RegisterClass(vcl::TButton::StaticClassInfo());
+        ASSERT_EQ(ScreenTextHeightOfTahoma11(), 13) << "the stored forms assume 13-pixel text on this screen";
+    }
+};
+
+TEST_P(TextHeightScaling, ScalesTheClientAreaAndTheControlsByTheScreensTextHeight) {
+    auto form = GetParam().Make();
+    const TextHeightCase& c = GetParam();
+    EXPECT_EQ(form->ClientWidth(), c.Client.cx);
+    EXPECT_EQ(form->ClientHeight(), c.Client.cy);
+    RECT client;
+    ASSERT_TRUE(GetClientRect(form->Handle(), &client));
+    EXPECT_EQ(client.right, c.Client.cx);
+    EXPECT_EQ(client.bottom, c.Client.cy);
+
+    ASSERT_NE(form->Button1, nullptr);
+    const vcl::TButton& button = *form->Button1;
+    EXPECT_EQ(button.Left(), c.Button.left);
+    EXPECT_EQ(button.Top(), c.Button.top);
+    EXPECT_EQ(button.Width(), c.Button.right);
+    EXPECT_EQ(button.Height(), c.Button.bottom);
+    RECT window;
+    ASSERT_TRUE(GetWindowRect(form->Button1->Handle(), &window));
+    MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT*>(&window), 2);
+    EXPECT_EQ(window.left, c.Button.left);
+    EXPECT_EQ(window.top, c.Button.top);
+    EXPECT_EQ(window.right - window.left, c.Button.right);
+    EXPECT_EQ(window.bottom - window.top, c.Button.bottom);
+}
+
+std::unique_ptr<TTextHeightForm> MakeDoubledTextHeightForm() { return Make<TDoubledTextHeightForm>(); }
+std::unique_ptr<TTextHeightForm> MakePlainTextHeightForm() { return Make<TPlainTextHeightForm>(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredTextHeight, TextHeightScaling,
+    ::testing::Values(TextHeightCase{"TwiceTheScreens", MakeDoubledTextHeightForm, {200, 150}, {10, 20, 50, 30}},
+                      TextHeightCase{"TheScreens", MakePlainTextHeightForm, {400, 300}, {20, 40, 100, 60}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -29,6 +29,14 @@ TTMSForm3& MainWindow() {
     return *form;
 }
 
+std::unique_ptr<TTMSForm3> MakeAnotherMainForm() {
+    pack::RegisterPackClasses();
+    TTMSForm3* form = nullptr;
+    const auto box = testsupport::RunAndAnswer([&] { classes::CreateComponent<TTMSForm3>(nullptr, form); });
+    EXPECT_TRUE(box) << "making the form showed no registry box";
+    return std::unique_ptr<TTMSForm3>(form);
+}
+
 RECT WindowBoundsInParent(vcl::TWinControl& control) {
     RECT r;
     GetWindowRect(control.Handle(), &r);

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 
 #include "Unit3.h"
 
@@ -15,6 +16,12 @@ namespace mainwindow {
 
 // The main window, made on first use.
 TTMSForm3& MainWindow();
+
+// Another form like the main window, built the same way from the same stored
+// form and with its registry box answered, but neither shown nor made the
+// application's main form: for tests that need the form as it comes out of
+// construction under conditions of their own.
+std::unique_ptr<TTMSForm3> MakeAnotherMainForm();
 
 // A control of the form, picked out for a table of cases.
 using FormControl = std::function<vcl::TWinControl&(TTMSForm3&)>;
