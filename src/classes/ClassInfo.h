@@ -29,7 +29,7 @@ struct PropertyInfo {
     std::string Name;
     PropertyKind Kind = PropertyKind::Value;
     std::function<void(TObject& target, const FormValue& value)> Assign;           // Value
-    std::function<TPersistent*(TObject& target)> GetObject;                         // Object, Collection
+    std::function<TPersistent*(TObject& target)> ObjectOf;                          // Object, Collection
     std::function<void(TObject& target, TComponent* component)> AssignLink;        // Link
     std::function<void(TObject& target, const std::any& handler)> AssignEvent;    // Event
 };

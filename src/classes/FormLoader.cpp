@@ -95,7 +95,7 @@ private:
         for (size_t i = 0; i + 1 < path.size(); ++i) {
             const PropertyInfo* nested = object->ClassInfo().FindProperty(path[i]);
             if (!nested || nested->Kind != PropertyKind::Object) throw EReadError("Property " + path[i] + " does not exist");
-            object = nested->GetObject(*object);
+            object = nested->ObjectOf(*object);
             if (!object) InvalidPropertyValue();
         }
         const PropertyInfo* property = object->ClassInfo().FindProperty(path.back());
@@ -108,7 +108,7 @@ private:
         case PropertyKind::Object:
             InvalidPropertyValue();
         case PropertyKind::Collection:
-            ReadCollection(component, *property->GetObject(*object), value);
+            ReadCollection(component, *property->ObjectOf(*object), value);
             break;
         case PropertyKind::Link:
             if (value.Type == ValueType::Nil)

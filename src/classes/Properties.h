@@ -109,7 +109,7 @@ PropertyInfo ObjectProperty(std::string name, T* (C::*getter)() const) {
     PropertyInfo p;
     p.Name = std::move(name);
     p.Kind = PropertyKind::Object;
-    p.GetObject = [getter](TObject& target) -> TPersistent* { return (dynamic_cast<C&>(target).*getter)(); };
+    p.ObjectOf = [getter](TObject& target) -> TPersistent* { return (dynamic_cast<C&>(target).*getter)(); };
     return p;
 }
 

@@ -21,7 +21,7 @@ void AssignPropertyPath(classes::TObject& root, std::string_view path, const cla
     for (size_t dot; (dot = path.find('.', start)) != std::string_view::npos; start = dot + 1) {
         const classes::PropertyInfo* nested = object->ClassInfo().FindProperty(path.substr(start, dot - start));
         if (!nested || nested->Kind != classes::PropertyKind::Object) NoSuchProperty(path);
-        object = nested->GetObject(*object);
+        object = nested->ObjectOf(*object);
     }
     const classes::PropertyInfo* property = object->ClassInfo().FindProperty(path.substr(start));
     if (!property || property->Kind != classes::PropertyKind::Value) NoSuchProperty(path);

@@ -424,6 +424,8 @@ TEST_P(GlowButtonFocus, PressFocusesOnlyATabStopAndOnlySpaceClicksIt) {
 
     for (WPARAM key : {VK_TAB, VK_RETURN, VK_SPACE}) PressKey(key);
 
+    if (GetParam().FocusedByPress && GetActiveWindow() != FForm->Handle())
+        GTEST_SKIP() << "the display took the activation away from the test form";
     EXPECT_EQ(FClicks, GetParam().ClicksFromKeys);
     EXPECT_EQ(FButton->Focused(), GetParam().FocusedByPress);
 }
