@@ -14,25 +14,6 @@ using S = TOfficeStatusBarStyle;
 using vcl::clNone;
 using vcl::TColor;
 
-constexpr classes::EnumName<TOfficeStatusBarStyle> StyleNames[] = {
-    {"psOffice2003Blue", S::psOffice2003Blue},
-    {"psOffice2003Silver", S::psOffice2003Silver},
-    {"psOffice2003Olive", S::psOffice2003Olive},
-    {"psOffice2003Classic", S::psOffice2003Classic},
-    {"psOffice2007Luna", S::psOffice2007Luna},
-    {"psOffice2007Obsidian", S::psOffice2007Obsidian},
-    {"psWindowsXP", S::psWindowsXP},
-    {"psWhidbey", S::psWhidbey},
-    {"psCustom", S::psCustom},
-    {"psOffice2007Silver", S::psOffice2007Silver},
-    {"psWindowsVista", S::psWindowsVista},
-    {"psWindows7", S::psWindows7},
-    {"psTerminal", S::psTerminal},
-    {"psOffice2010Blue", S::psOffice2010Blue},
-    {"psOffice2010Silver", S::psOffice2010Silver},
-    {"psOffice2010Black", S::psOffice2010Black},
-};
-
 struct Gradient {
     TColor From, To;
 };
@@ -119,7 +100,7 @@ const classes::TClassInfo& TAdvOfficeStatusBarOfficeStyler::StaticClassInfo() {
     static const TClassInfo info = [] {
         using C = TAdvOfficeStatusBarOfficeStyler;
         TClassInfo c("TAdvOfficeStatusBarOfficeStyler", &TComponent::StaticClassInfo(), FactoryOf<C>());
-        c.Add(EnumProperty("Style", &C::SetStyle, StyleNames));
+        c.Add(EnumProperty("Style", &C::SetStyle, OfficeStyleNames));
         c.Add(IntegerProperty("BorderColor", &C::SetBorderColor, vcl::IdentToColor));
         c.Add(ObjectProperty("PanelAppearanceLight", &C::PanelAppearanceLight));
         c.Add(ObjectProperty("PanelAppearanceDark", &C::PanelAppearanceDark));

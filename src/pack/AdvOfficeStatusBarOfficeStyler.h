@@ -8,30 +8,13 @@
 
 #include "Colors.h"
 #include "Component.h"
+#include "OfficeStyle.h"
 #include "Control.h"
 #include "StatusBarPanelAppearance.h"
 
 namespace pack {
 
-// The order is the pack's, as stored forms name them.
-enum class TOfficeStatusBarStyle {
-    psOffice2003Blue,
-    psOffice2003Silver,
-    psOffice2003Olive,
-    psOffice2003Classic,
-    psOffice2007Luna,
-    psOffice2007Obsidian,
-    psWindowsXP,
-    psWhidbey,
-    psCustom,
-    psOffice2007Silver,
-    psWindowsVista,
-    psWindows7,
-    psTerminal,
-    psOffice2010Blue,
-    psOffice2010Silver,
-    psOffice2010Black
-};
+using TOfficeStatusBarStyle = TOfficeStyle;
 
 class TAdvOfficeStatusBarOfficeStyler : public classes::TComponent {
 public:

@@ -8,6 +8,7 @@
 
 #include "Colors.h"
 #include "Component.h"
+#include "OfficeStyle.h"
 #include "GlowButtonAppearance.h"
 #include "PreviewMenuFrameAppearance.h"
 #include "PreviewMenuItemAppearance.h"
@@ -15,24 +16,7 @@
 
 namespace pack {
 
-enum class TPreviewMenuStyle {
-    psOffice2003Blue,
-    psOffice2003Silver,
-    psOffice2003Olive,
-    psOffice2003Classic,
-    psOffice2007Luna,
-    psOffice2007Obsidian,
-    psWindowsXP,
-    psWhidbey,
-    psCustom,
-    psOffice2007Silver,
-    psWindowsVista,
-    psWindows7,
-    psTerminal,
-    psOffice2010Blue,
-    psOffice2010Silver,
-    psOffice2010Black
-};
+using TPreviewMenuStyle = TOfficeStyle;
 
 class TAdvPreviewMenuOfficeStyler : public classes::TComponent, public IWinStyle {
 public:
