@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "E2eHelpers.h"
+#include "FontMetrics.h"
 #include "WindowSearch.h"
 
 namespace {
@@ -15,22 +16,6 @@ using e2e::RegistryState;
 using testsupport::Dismissal;
 
 std::wstring Quillmoor() { return testsupport::WindowsPathOfUnixPath(QUILLMOOR_EXE); }
-
-// The line height on this screen of the main window's stored font, Tahoma of
-// 11 pixels: 13 on Windows at 96 dots per inch, and in the test prefix, where
-// a font of the same line height stands in for it.
-int StoredFontTextHeight() {
-    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    DeleteObject(font);
-    return metrics.tmHeight;
-}
 
 // --- The first box, for each state of the key the program looks for ---------
 
@@ -111,7 +96,7 @@ TEST_P(AnswerAndClose, MainWindowComesUpCentredAndClosingItEndsWithExitCodeZero)
 
     // The stored form was laid out for Tahoma's 13-pixel line; on a screen
     // whose Tahoma is another height the form would be scaled.
-    ASSERT_EQ(StoredFontTextHeight(), 13) << "this screen's Tahoma is not Windows' Tahoma";
+    ASSERT_EQ(testsupport::TahomaLineHeight(), 13) << "this screen's Tahoma is not Windows' Tahoma";
     const RECT client = e2e::ClientRect(main);
     EXPECT_EQ(client.right - client.left, 681);
     EXPECT_EQ(client.bottom - client.top, 606);

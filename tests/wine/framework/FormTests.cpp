@@ -17,6 +17,7 @@
 #include "Component.h"
 #include "DialogProbe.h"
 #include "Exceptions.h"
+#include "FontMetrics.h"
 #include "Form.h"
 #include "Properties.h"
 #include "WideStrings.h"
@@ -379,20 +380,6 @@ INSTANTIATE_TEST_SUITE_P(ClientSizeGrownBy, ScreenCenter, ::testing::Values(0, 1
 
 // --- Scaling for the screen's text height -------------------------------------------
 
-// The height of a line of Tahoma -11 on this screen, which the stored forms are measured against.
-int ScreenTextHeightOfTahoma11() {
-    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    DeleteObject(font);
-    return metrics.tmHeight;
-}
-
 struct TextHeightCase {
     const char* Name;
     std::function<std::unique_ptr<TTextHeightForm>()> Make;
@@ -406,7 +393,7 @@ class TextHeightScaling : public ::testing::TestWithParam<TextHeightCase> {
 protected:
     void SetUp() override {
         classes::RegisterClass(vcl::TButton::StaticClassInfo());
-        ASSERT_EQ(ScreenTextHeightOfTahoma11(), 13) << "the stored forms assume 13-pixel text on this screen";
+        ASSERT_EQ(testsupport::TahomaLineHeight(), 13) << "the stored forms assume 13-pixel text on this screen";
     }
 };
 

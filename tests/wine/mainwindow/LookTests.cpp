@@ -13,6 +13,9 @@
 #include "WindowSearch.h"
 
 namespace mainwindow {
+
+using testsupport::ColorNear;
+using testsupport::Snapshot;
 namespace {
 
 using vcl::TColor;

@@ -15,6 +15,7 @@
 #include "Form.h"
 #include "FormLoader.h"
 #include "PackUnits.h"
+#include "Snapshot.h"
 #include "TextFormParser.h"
 
 namespace {
@@ -124,45 +125,8 @@ std::string StoredForm() {
 
 // --- Reading pixels -------------------------------------------------------------
 
-// What a control paints, through WM_PRINTCLIENT into a memory bitmap.
-class Snapshot {
-public:
-    explicit Snapshot(vcl::TWinControl& control) {
-        const RECT client = control.ClientRect();
-        HDC screen = GetDC(nullptr);
-        FDC = CreateCompatibleDC(screen);
-        FBitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-        ReleaseDC(nullptr, screen);
-        FOld = SelectObject(FDC, FBitmap);
-        SendMessageW(control.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(FDC), PRF_CLIENT);
-    }
-    ~Snapshot() {
-        SelectObject(FDC, FOld);
-        DeleteObject(FBitmap);
-        DeleteDC(FDC);
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
+using testsupport::Snapshot;
 
-    TColor Pixel(int x, int y) const { return static_cast<TColor>(GetPixel(FDC, x, y)); }
-
-private:
-    HDC FDC;
-    HBITMAP FBitmap;
-    HGDIOBJ FOld;
-};
-
-// Whether two colours differ by no more than the tolerance in each of red, green and blue.
-::testing::AssertionResult Near(TColor actual, TColor expected, int tolerance) {
-    const uint32_t a = vcl::ColorToRGB(actual), e = vcl::ColorToRGB(expected);
-    if (std::abs(GetRValue(a) - GetRValue(e)) <= tolerance && std::abs(GetGValue(a) - GetGValue(e)) <= tolerance &&
-        std::abs(GetBValue(a) - GetBValue(e)) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour (" << int(GetRValue(a)) << ", " << int(GetGValue(a)) << ", "
-                                         << int(GetBValue(a)) << ") is not within " << tolerance << " of ("
-                                         << int(GetRValue(e)) << ", " << int(GetGValue(e)) << ", "
-                                         << int(GetBValue(e)) << ")";
-}
 
 // The panels' gradients run over rows 1 to 17, inside the outline, so those
 // rows lie within one step of the end colours (about 6 for the dark look).
@@ -383,17 +347,17 @@ TEST_F(StatusBarTest, PaintsTheOutlineAndTheLightPanelGradient) {
     const Snapshot shot(*Bar);
     for (POINT edge : {POINT{40, 0}, POINT{0, 9}, POINT{680, 9}, POINT{300, 18}})
         EXPECT_EQ(shot.Pixel(edge.x, edge.y), Office2010BlueOutline) << edge.x << ", " << edge.y;
-    EXPECT_TRUE(Near(shot.Pixel(40, 1), 16643823, GradientTolerance));
-    EXPECT_TRUE(Near(shot.Pixel(40, 17), 15784647, GradientTolerance));
+    EXPECT_TRUE(testsupport::ColorNear(shot.Pixel(40, 1), 16643823, GradientTolerance));
+    EXPECT_TRUE(testsupport::ColorNear(shot.Pixel(40, 17), 15784647, GradientTolerance));
 }
 
 TEST_F(StatusBarTest, PaintsADarkPanelWithTheDarkLook) {
     Panel(1).SetAppearanceStyle(pack::TPanelAppearanceStyle::psDark);
     const Snapshot shot(*Bar);
-    EXPECT_TRUE(Near(shot.Pixel(130, 1), 16181468, GradientTolerance));
-    EXPECT_TRUE(Near(shot.Pixel(130, 17), 10981241, GradientTolerance));
-    EXPECT_TRUE(Near(shot.Pixel(40, 1), 16643823, GradientTolerance));
-    EXPECT_TRUE(Near(shot.Pixel(200, 1), 16643823, GradientTolerance));
+    EXPECT_TRUE(testsupport::ColorNear(shot.Pixel(130, 1), 16181468, GradientTolerance));
+    EXPECT_TRUE(testsupport::ColorNear(shot.Pixel(130, 17), 10981241, GradientTolerance));
+    EXPECT_TRUE(testsupport::ColorNear(shot.Pixel(40, 1), 16643823, GradientTolerance));
+    EXPECT_TRUE(testsupport::ColorNear(shot.Pixel(200, 1), 16643823, GradientTolerance));
 }
 
 TEST_F(StatusBarTest, PaintsTheButtonFaceLookWithoutAStyler) {
@@ -418,15 +382,15 @@ TEST_F(StatusBarTest, PaintsAPanelsTextLeftAlignedInTheLooksTextColour) {
     Panel(2).SetText("Ready");
     const Snapshot shot(*Bar);
     // Panel 2 spans columns 181 to 310.
-    EXPECT_TRUE(Near(Darkest(shot, 181, 215), 7551263, 40));
-    EXPECT_TRUE(Near(Darkest(shot, 250, 311), 15784647, GradientTolerance));
+    EXPECT_TRUE(testsupport::ColorNear(Darkest(shot, 181, 215), 7551263, 40));
+    EXPECT_TRUE(testsupport::ColorNear(Darkest(shot, 250, 311), 15784647, GradientTolerance));
 }
 
 TEST_F(StatusBarTest, ShowsNoTextForAProgressPanel) {
     Panel(2).SetStyle(pack::TAdvOfficeStatusPanelStyle::psProgress);
     Panel(2).SetText("Ready");
     const Snapshot shot(*Bar);
-    EXPECT_TRUE(Near(Darkest(shot, 181, 311), 15784647, GradientTolerance));
+    EXPECT_TRUE(testsupport::ColorNear(Darkest(shot, 181, 311), 15784647, GradientTolerance));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "AdvPreviewMenu.h"
 #include "AdvPreviewMenuOfficeStyler.h"
 #include "AdvShapeButton.h"
+#include "Snapshot.h"
 #include "StylerTestForm.h"
 
 namespace stylers_test {
@@ -185,39 +186,8 @@ TEST_F(ShapeButton, APressReleasedOverTheButtonClicksIt) {
     }
 }
 
-// The button's client area painted into a bitmap of its own.
-class Snapshot {
-public:
-    explicit Snapshot(TAdvShapeButton& button) : FDC(CreateCompatibleDC(nullptr)) {
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof info.bmiHeader, button.Width(), -button.Height(), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        FBitmap = CreateDIBSection(FDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        FOld = SelectObject(FDC, FBitmap);
-        SendMessageW(button.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(FDC), PRF_CLIENT);
-    }
-    ~Snapshot() {
-        SelectObject(FDC, FOld);
-        DeleteObject(FBitmap);
-        DeleteDC(FDC);
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
+using testsupport::Snapshot;
 
-    TColor At(int x, int y) const { return static_cast<TColor>(GetPixel(FDC, x, y)); }
-
-private:
-    HDC FDC;
-    HBITMAP FBitmap = nullptr;
-    HGDIOBJ FOld = nullptr;
-};
-
-// Whether two colours differ by at most `tolerance` in each channel.
-bool Near(TColor a, TColor b, int tolerance) {
-    for (int shift : {0, 8, 16})
-        if (std::abs((a >> shift & 0xFF) - (b >> shift & 0xFF)) > tolerance) return false;
-    return true;
-}
 
 int Red(TColor color) { return color & 0xFF; }
 
@@ -241,12 +211,12 @@ TEST_F(ShapeButton, ItsLooksInTheScenicOffice2010Mode) {
         button.ChangeStyle(true, tsOffice2010Blue);
         if (c.Message) SendMessageW(button.Handle(), c.Message, 0, MAKELPARAM(27, 12));
         const Snapshot shot(button);
-        EXPECT_EQ(shot.At(0, 12), c.Outer) << c.Name << ": outer border";
-        EXPECT_EQ(shot.At(54, 12), c.Outer) << c.Name << ": outer border";
-        EXPECT_EQ(shot.At(1, 12), c.Inner) << c.Name << ": inner border";
-        EXPECT_TRUE(Near(shot.At(27, 2), c.BodyTop, 8)) << c.Name << ": body near the top " << shot.At(27, 2);
+        EXPECT_EQ(shot.Pixel(0, 12), c.Outer) << c.Name << ": outer border";
+        EXPECT_EQ(shot.Pixel(54, 12), c.Outer) << c.Name << ": outer border";
+        EXPECT_EQ(shot.Pixel(1, 12), c.Inner) << c.Name << ": inner border";
+        EXPECT_TRUE(testsupport::ColorNear(shot.Pixel(27, 2), c.BodyTop, 8)) << c.Name << ": body near the top " << shot.Pixel(27, 2);
         // The glow lightens the lower centre; without it a row is one colour across.
-        const int lift = Red(shot.At(27, 20)) - Red(shot.At(3, 20));
+        const int lift = Red(shot.Pixel(27, 20)) - Red(shot.Pixel(3, 20));
         EXPECT_EQ(lift > 10, c.Glow) << c.Name << ": the lower centre is lighter by " << lift;
     }
 }
@@ -259,7 +229,7 @@ TEST_F(ShapeButton, ItsTextIsWrittenInTheFontsColour) {
     int white = 0;
     for (int y = 6; y < 18; ++y)
         for (int x = 15; x < 40; ++x)
-            if (Near(shot.At(x, y), vcl::clWhite, 40)) ++white;
+            if (testsupport::ColorNear(shot.Pixel(x, y), vcl::clWhite, 40)) ++white;
     EXPECT_GT(white, 0) << "the text \"File\" in white";
 }
 

@@ -9,7 +9,7 @@
 #include "Colors.h"
 #include "WinControl.h"
 
-namespace mainwindow {
+namespace testsupport {
 
 class Snapshot {
 public:
@@ -32,4 +32,4 @@ private:
 // Whether each of red, green and blue differs by no more than the tolerance.
 ::testing::AssertionResult ColorNear(vcl::TColor actual, vcl::TColor expected, int tolerance);
 
-}  // namespace mainwindow
+}  // namespace testsupport

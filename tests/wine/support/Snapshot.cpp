@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace mainwindow {
+namespace testsupport {
 
 Snapshot::Snapshot(vcl::TWinControl& control) {
     RECT client;
@@ -36,4 +36,4 @@ vcl::TColor Snapshot::Pixel(int x, int y) const { return static_cast<vcl::TColor
                                          << int(GetGValue(e)) << ", " << int(GetBValue(e)) << ")";
 }
 
-}  // namespace mainwindow
+}  // namespace testsupport
