@@ -22,30 +22,24 @@
 namespace {
 
 template <typename Container>
-Container ReadWholeFile(const std::filesystem::path& path)
-{
+Container ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw classes::EStreamError("cannot open " + path.string());
+    if (!file) throw classes::EStreamError("cannot open " + path.string());
     Container contents{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        throw classes::EStreamError("cannot read " + path.string());
+    if (file.bad()) throw classes::EStreamError("cannot read " + path.string());
     return contents;
 }
 
-void WriteWholeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
-{
+void WriteWholeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();
-    if (!file)
-        throw classes::EStreamError("cannot write " + path.string());
+    if (!file) throw classes::EStreamError("cannot write " + path.string());
 }
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 3) {
         std::cerr << "usage: formc <input.txt> <output.bin>\n";
         return 1;

@@ -2,18 +2,18 @@
 // setting; its own code is the registry test.
 #pragma once
 
-#include "AdvGlowButton.h"
-#include "AdvOfficeStatusBar.h"
-#include "AdvOfficeStatusBarOfficeStyler.h"
-#include "AdvPage.h"
-#include "AdvPreviewMenu.h"
-#include "AdvPreviewMenuOfficeStyler.h"
-#include "AdvQuickAccessToolBar.h"
-#include "AdvShapeButton.h"
-#include "AdvToolBar.h"
-#include "AdvToolBarForm.h"
-#include "AdvToolBarOfficeStyler.h"
-#include "AdvToolBarPager.h"
+#include "buttons/AdvGlowButton.h"
+#include "buttons/AdvShapeButton.h"
+#include "previewmenu/AdvPreviewMenu.h"
+#include "previewmenu/AdvPreviewMenuOfficeStyler.h"
+#include "ribbon/AdvPage.h"
+#include "ribbon/AdvQuickAccessToolBar.h"
+#include "ribbon/AdvToolBar.h"
+#include "ribbon/AdvToolBarForm.h"
+#include "ribbon/AdvToolBarOfficeStyler.h"
+#include "ribbon/AdvToolBarPager.h"
+#include "statusbar/AdvOfficeStatusBar.h"
+#include "statusbar/AdvOfficeStatusBarOfficeStyler.h"
 
 class TTMSForm3 : public pack::TAdvToolBarForm {
 public:

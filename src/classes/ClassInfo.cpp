@@ -8,10 +8,8 @@
 namespace classes {
 
 bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -43,15 +41,18 @@ const Entry* FindInChain(const TClassInfo* info, std::string_view name,
 }  // namespace
 
 const PropertyInfo* TClassInfo::FindProperty(std::string_view name) const {
-    return FindInChain<PropertyInfo>(this, name, [](const TClassInfo& c) -> const auto& { return c.FProperties; });
+    return FindInChain<PropertyInfo>(
+        this, name, [](const TClassInfo& c) -> const auto& { return c.FProperties; });
 }
 
 const PublishedMethod* TClassInfo::FindMethod(std::string_view name) const {
-    return FindInChain<PublishedMethod>(this, name, [](const TClassInfo& c) -> const auto& { return c.FMethods; });
+    return FindInChain<PublishedMethod>(
+        this, name, [](const TClassInfo& c) -> const auto& { return c.FMethods; });
 }
 
 const PublishedField* TClassInfo::FindField(std::string_view name) const {
-    return FindInChain<PublishedField>(this, name, [](const TClassInfo& c) -> const auto& { return c.FFields; });
+    return FindInChain<PublishedField>(
+        this, name, [](const TClassInfo& c) -> const auto& { return c.FFields; });
 }
 
 TClassInfo& TClassInfo::Add(PropertyInfo property) {

@@ -28,10 +28,10 @@ enum class PropertyKind {
 struct PropertyInfo {
     std::string Name;
     PropertyKind Kind = PropertyKind::Value;
-    std::function<void(TObject& target, const FormValue& value)> Assign;           // Value
-    std::function<TPersistent*(TObject& target)> ObjectOf;                          // Object, Collection
-    std::function<void(TObject& target, TComponent* component)> AssignLink;        // Link
-    std::function<void(TObject& target, const std::any& handler)> AssignEvent;    // Event
+    std::function<void(TObject& target, const FormValue& value)> Assign;        // Value
+    std::function<TPersistent*(TObject& target)> ObjectOf;                      // Object, Collection
+    std::function<void(TObject& target, TComponent* component)> AssignLink;     // Link
+    std::function<void(TObject& target, const std::any& handler)> AssignEvent;  // Event
 };
 
 // A method that stored forms may bind to an event by name. Bind makes, for

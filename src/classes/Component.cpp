@@ -94,8 +94,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
 
 void TComponent::SetName(const std::string& name) {
     if (SameText(name, FName) && name == FName) return;
-    if (!name.empty() && !IsValidIdent(name))
-        throw EComponentError("'" + name + "' is not a valid component name");
+    if (!name.empty() && !IsValidIdent(name)) throw EComponentError("'" + name + "' is not a valid component name");
     if (FOwner && !name.empty() && !SameText(name, FName) && FOwner->FindComponent(name))
         throw EComponentError("A component named " + name + " already exists");
     SetOwnerField(nullptr);

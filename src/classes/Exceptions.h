@@ -23,11 +23,11 @@ private:
 };
 
 // Declares an exception class with its own name below a parent class.
-#define CLASSES_DECLARE_EXCEPTION(Name, Parent)                             \
-    class Name : public Parent {                                            \
-    public:                                                                 \
-        using Parent::Parent;                                               \
-        const char* ClassName() const override { return #Name; }            \
+#define CLASSES_DECLARE_EXCEPTION(Name, Parent)                  \
+    class Name : public Parent {                                 \
+    public:                                                      \
+        using Parent::Parent;                                    \
+        const char* ClassName() const override { return #Name; } \
     }
 
 // Raised to leave an operation silently: the application drops it unreported.

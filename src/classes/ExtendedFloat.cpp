@@ -21,8 +21,7 @@ constexpr uint64_t IntegerBit = uint64_t{1} << 63;
 constexpr int DroppedBits = 11;
 
 // Shifts right by 1..64 bits, rounding to nearest with ties to even.
-uint64_t ShiftRightRounded(uint64_t value, int shift)
-{
+uint64_t ShiftRightRounded(uint64_t value, int shift) {
     if (shift >= 64) {
         // Everything goes; only more than half of the lowest unit rounds up.
         return shift == 64 && value > IntegerBit ? 1 : 0;
@@ -36,24 +35,19 @@ uint64_t ShiftRightRounded(uint64_t value, int shift)
 
 }  // namespace
 
-double ExtendedToDouble(std::span<const uint8_t, ExtendedSize> bytes)
-{
+double ExtendedToDouble(std::span<const uint8_t, ExtendedSize> bytes) {
     uint64_t significand = 0;
-    for (int i = 7; i >= 0; --i)
-        significand = (significand << 8) | bytes[i];
+    for (int i = 7; i >= 0; --i) significand = (significand << 8) | bytes[i];
     const uint16_t signAndExponent = static_cast<uint16_t>(bytes[8] | (bytes[9] << 8));
     const uint64_t sign = (signAndExponent & 0x8000) != 0 ? DoubleSignBit : 0;
     const uint16_t exponentField = signAndExponent & 0x7FFF;
 
     if (exponentField == ExtendedMaxExponent) {
         const uint64_t fraction = significand & ~IntegerBit;
-        if (fraction == 0)
-            return std::bit_cast<double>(sign | DoubleExponentMask);
-        return std::bit_cast<double>(sign | DoubleExponentMask | DoubleQuietBit |
-                                     (fraction >> DroppedBits));
+        if (fraction == 0) return std::bit_cast<double>(sign | DoubleExponentMask);
+        return std::bit_cast<double>(sign | DoubleExponentMask | DoubleQuietBit | (fraction >> DroppedBits));
     }
-    if (significand == 0)
-        return std::bit_cast<double>(sign);
+    if (significand == 0) return std::bit_cast<double>(sign);
 
     // The value is significand * 2^(exponent - 63); denormals use the
     // smallest exponent, and a cleared integer bit is taken at face value.
@@ -62,15 +56,13 @@ double ExtendedToDouble(std::span<const uint8_t, ExtendedSize> bytes)
     significand <<= leadingZeros;
     int exponent = (exponentField == 0 ? 1 : exponentField) - ExtendedBias - leadingZeros;
 
-    if (exponent > DoubleBias)
-        return std::bit_cast<double>(sign | DoubleExponentMask);
+    if (exponent > DoubleBias) return std::bit_cast<double>(sign | DoubleExponentMask);
     if (exponent >= 1 - DoubleBias) {
         uint64_t mantissa = ShiftRightRounded(significand, DroppedBits);
-        if (mantissa >> 53 != 0) {   // rounding carried into a new bit
+        if (mantissa >> 53 != 0) {  // rounding carried into a new bit
             mantissa >>= 1;
             ++exponent;
-            if (exponent > DoubleBias)
-                return std::bit_cast<double>(sign | DoubleExponentMask);
+            if (exponent > DoubleBias) return std::bit_cast<double>(sign | DoubleExponentMask);
         }
         const auto biased = static_cast<uint64_t>(exponent + DoubleBias);
         return std::bit_cast<double>(sign | (biased << 52) | (mantissa & DoubleFractionMask));
@@ -81,8 +73,7 @@ double ExtendedToDouble(std::span<const uint8_t, ExtendedSize> bytes)
     return std::bit_cast<double>(sign | ShiftRightRounded(significand, shift));
 }
 
-std::array<uint8_t, ExtendedSize> DoubleToExtended(double value)
-{
+std::array<uint8_t, ExtendedSize> DoubleToExtended(double value) {
     const auto bits = std::bit_cast<uint64_t>(value);
     const uint16_t sign = (bits & DoubleSignBit) != 0 ? 0x8000 : 0;
     const auto exponentField = static_cast<int>((bits & DoubleExponentMask) >> 52);
@@ -104,8 +95,7 @@ std::array<uint8_t, ExtendedSize> DoubleToExtended(double value)
     }
 
     std::array<uint8_t, ExtendedSize> bytes{};
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<uint8_t>(significand >> (8 * i));
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(significand >> (8 * i));
     const auto signAndExponent = static_cast<uint16_t>(sign | biasedExponent);
     bytes[8] = static_cast<uint8_t>(signAndExponent & 0xFF);
     bytes[9] = static_cast<uint8_t>(signAndExponent >> 8);

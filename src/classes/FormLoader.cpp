@@ -94,7 +94,8 @@ private:
         TObject* object = &target;
         for (size_t i = 0; i + 1 < path.size(); ++i) {
             const PropertyInfo* nested = object->ClassInfo().FindProperty(path[i]);
-            if (!nested || nested->Kind != PropertyKind::Object) throw EReadError("Property " + path[i] + " does not exist");
+            if (!nested || nested->Kind != PropertyKind::Object)
+                throw EReadError("Property " + path[i] + " does not exist");
             object = nested->ObjectOf(*object);
             if (!object) InvalidPropertyValue();
         }
@@ -102,14 +103,9 @@ private:
         if (!property) throw EReadError("Property " + path.back() + " does not exist");
         const FormValue& value = setting.Value;
         switch (property->Kind) {
-        case PropertyKind::Value:
-            property->Assign(*object, value);
-            break;
-        case PropertyKind::Object:
-            InvalidPropertyValue();
-        case PropertyKind::Collection:
-            ReadCollection(component, *property->ObjectOf(*object), value);
-            break;
+        case PropertyKind::Value: property->Assign(*object, value); break;
+        case PropertyKind::Object: InvalidPropertyValue();
+        case PropertyKind::Collection: ReadCollection(component, *property->ObjectOf(*object), value); break;
         case PropertyKind::Link:
             if (value.Type == ValueType::Nil)
                 property->AssignLink(*object, nullptr);

@@ -58,13 +58,13 @@ struct FormCollectionItem;
 
 struct FormValue {
     ValueType Type = ValueType::Null;
-    int64_t Integer = 0;                            // Int8..Int64; Currency scaled by 10000
-    double Real = 0;                                // Extended, Single, Double, Date
-    std::string Text;                               // every string kind and Ident, as UTF-8
-    std::vector<uint8_t> Bytes;                     // Binary
-    std::vector<std::string> Elements;              // Set
-    std::vector<FormValue> Items;                   // List
-    std::vector<FormCollectionItem> Collection;     // Collection
+    int64_t Integer = 0;                         // Int8..Int64; Currency scaled by 10000
+    double Real = 0;                             // Extended, Single, Double, Date
+    std::string Text;                            // every string kind and Ident, as UTF-8
+    std::vector<uint8_t> Bytes;                  // Binary
+    std::vector<std::string> Elements;           // Set
+    std::vector<FormValue> Items;                // List
+    std::vector<FormCollectionItem> Collection;  // Collection
 
     // The smallest of Int8, Int16, Int32 and Int64 that holds the value.
     static FormValue Int(int64_t value);
@@ -81,8 +81,8 @@ struct FormValue {
     static FormValue List(std::vector<FormValue> items);
     static FormValue CollectionOf(std::vector<FormCollectionItem> items);
 
-    bool IsInteger() const;   // Int8, Int16, Int32 or Int64
-    bool IsString() const;    // String, LString, WString or UTF8String
+    bool IsInteger() const;  // Int8, Int16, Int32 or Int64
+    bool IsString() const;   // String, LString, WString or UTF8String
     // Whether Integer lies in the range of an integer kind; a tree built in
     // code may hold, say, 300 in an Int8, which no stream can store.
     bool IntegerFitsType() const;
@@ -93,14 +93,14 @@ struct FormValue {
 };
 
 struct FormProperty {
-    std::string Name;   // may be dotted, e.g. "Font.Name"
+    std::string Name;  // may be dotted, e.g. "Font.Name"
     FormValue Value;
 
     bool operator==(const FormProperty& other) const = default;
 };
 
 struct FormCollectionItem {
-    std::optional<FormValue> Order;   // an integer kind when present
+    std::optional<FormValue> Order;  // an integer kind when present
     std::vector<FormProperty> Properties;
 
     bool operator==(const FormCollectionItem& other) const = default;
@@ -110,8 +110,8 @@ struct FormCollectionItem {
 enum FilerFlag : uint8_t { ffInherited = 1, ffChildPos = 2, ffInline = 4 };
 
 struct FormObject {
-    uint8_t Flags = 0;                  // FilerFlag bits
-    std::optional<int32_t> ChildPos;    // present exactly when ffChildPos is set
+    uint8_t Flags = 0;                // FilerFlag bits
+    std::optional<int32_t> ChildPos;  // present exactly when ffChildPos is set
     std::string ClassName;
     std::string Name;
     std::vector<FormProperty> Properties;

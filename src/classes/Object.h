@@ -29,6 +29,6 @@ public:
 
 // Gives a class its own class information; the definition of StaticClassInfo()
 // in the class's .cpp lists its published properties and methods.
-#define DECLARE_CLASS_INFO()                                                          \
-    static const ::classes::TClassInfo& StaticClassInfo();                            \
+#define DECLARE_CLASS_INFO()                               \
+    static const ::classes::TClassInfo& StaticClassInfo(); \
     const ::classes::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }

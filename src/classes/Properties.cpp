@@ -9,14 +9,12 @@ int64_t IntegerOf(const FormValue& value, IdentToInt idents) {
     case ValueType::Int8:
     case ValueType::Int16:
     case ValueType::Int32:
-    case ValueType::Int64:
-        return value.Integer;
+    case ValueType::Int64: return value.Integer;
     case ValueType::Ident:
         if (idents)
             if (std::optional<int64_t> known = idents(value.Text)) return *known;
         break;
-    default:
-        break;
+    default: break;
     }
     InvalidPropertyValue();
 }
@@ -32,10 +30,8 @@ const std::string& StringOf(const FormValue& value) {
     case ValueType::String:
     case ValueType::LString:
     case ValueType::WString:
-    case ValueType::UTF8String:
-        return value.Text;
-    default:
-        InvalidPropertyValue();
+    case ValueType::UTF8String: return value.Text;
+    default: InvalidPropertyValue();
     }
 }
 
@@ -43,15 +39,12 @@ double FloatOf(const FormValue& value) {
     switch (value.Type) {
     case ValueType::Extended:
     case ValueType::Single:
-    case ValueType::Double:
-        return value.Real;
+    case ValueType::Double: return value.Real;
     case ValueType::Int8:
     case ValueType::Int16:
     case ValueType::Int32:
-    case ValueType::Int64:
-        return static_cast<double>(value.Integer);
-    default:
-        InvalidPropertyValue();
+    case ValueType::Int64: return static_cast<double>(value.Integer);
+    default: InvalidPropertyValue();
     }
 }
 

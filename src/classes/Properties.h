@@ -88,9 +88,8 @@ PropertyInfo BinaryProperty(std::string name, void (C::*setter)(const std::vecto
 
 template <class C, class E, size_t N>
 PropertyInfo EnumProperty(std::string name, void (C::*setter)(E), const EnumName<E> (&names)[N]) {
-    return ValueProperty<C>(std::move(name), [setter, &names](C& c, const FormValue& v) {
-        (c.*setter)(EnumOf(v, names));
-    });
+    return ValueProperty<C>(std::move(name),
+                            [setter, &names](C& c, const FormValue& v) { (c.*setter)(EnumOf(v, names)); });
 }
 
 template <class C, class E, size_t N>

@@ -15,63 +15,43 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view Symbols = "=:[](){}<>,+";
 constexpr char32_t PastLastCodePoint = 0x110000;
 
-bool IsDigit(char32_t c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
-int HexDigitValue(char32_t c)
-{
-    if (IsDigit(c))
-        return static_cast<int>(c - '0');
-    if (c >= 'A' && c <= 'F')
-        return static_cast<int>(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f')
-        return static_cast<int>(c - 'a' + 10);
+int HexDigitValue(char32_t c) {
+    if (IsDigit(c)) return static_cast<int>(c - '0');
+    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
     return -1;
 }
 
 // Non-ASCII characters are allowed in identifiers, as in Delphi source.
-bool IsIdentifierStart(char32_t c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
-}
+bool IsIdentifierStart(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80; }
 
-bool IsIdentifierPart(char32_t c)
-{
-    return IsIdentifierStart(c) || IsDigit(c);
-}
+bool IsIdentifierPart(char32_t c) { return IsIdentifierStart(c) || IsDigit(c); }
 
-std::string Describe(char32_t c)
-{
-    if (c > ' ' && c < 0x7F)
-        return std::string("'") + static_cast<char>(c) + "'";
+std::string Describe(char32_t c) {
+    if (c > ' ' && c < 0x7F) return std::string("'") + static_cast<char>(c) + "'";
     return "#" + std::to_string(static_cast<uint32_t>(c));
 }
 
 }  // namespace
 
-void FailAt(TextPosition position, std::string_view what)
-{
-    throw EParserError("Line " + std::to_string(position.Line) + ", column " +
-                       std::to_string(position.Column) + ": " + std::string(what));
+void FailAt(TextPosition position, std::string_view what) {
+    throw EParserError("Line " + std::to_string(position.Line) + ", column " + std::to_string(position.Column) + ": " +
+                       std::string(what));
 }
 
-TextFormLexer::TextFormLexer(std::string_view text) : FText(text)
-{
-    if (FText.starts_with(ByteOrderMark))
-        FOffset = ByteOrderMark.size();
+TextFormLexer::TextFormLexer(std::string_view text) : FText(text) {
+    if (FText.starts_with(ByteOrderMark)) FOffset = ByteOrderMark.size();
     DecodeCurrent();
 }
 
-char TextFormLexer::NextByte() const
-{
+char TextFormLexer::NextByte() const {
     const std::size_t next = FOffset + FCurrentSize;
     return next < FText.size() ? FText[next] : '\0';
 }
 
-void TextFormLexer::DecodeCurrent()
-{
+void TextFormLexer::DecodeCurrent() {
     if (AtEnd()) {
         FCurrent = 0;
         FCurrentSize = 0;
@@ -79,16 +59,13 @@ void TextFormLexer::DecodeCurrent()
     }
     std::size_t next = FOffset;
     const auto codePoint = NextCodePoint(FText, next);
-    if (!codePoint)
-        FailAt(FPosition, "the text is not valid UTF-8");
+    if (!codePoint) FailAt(FPosition, "the text is not valid UTF-8");
     FCurrent = *codePoint;
     FCurrentSize = next - FOffset;
 }
 
-void TextFormLexer::Advance()
-{
-    if (AtEnd())
-        return;
+void TextFormLexer::Advance() {
+    if (AtEnd()) return;
     if (FCurrent == '\n') {
         ++FPosition.Line;
         FPosition.Column = 1;
@@ -99,34 +76,25 @@ void TextFormLexer::Advance()
     DecodeCurrent();
 }
 
-void TextFormLexer::SkipBlanks()
-{
-    while (!AtEnd() && (Current() == ' ' || Current() == '\t' || Current() == '\r' || Current() == '\n'))
-        Advance();
+void TextFormLexer::SkipBlanks() {
+    while (!AtEnd() && (Current() == ' ' || Current() == '\t' || Current() == '\r' || Current() == '\n')) Advance();
 }
 
-TextFormToken TextFormLexer::StartToken(TokenKind kind) const
-{
+TextFormToken TextFormLexer::StartToken(TokenKind kind) const {
     TextFormToken token;
     token.Kind = kind;
     token.Position = FPosition;
     return token;
 }
 
-TextFormToken TextFormLexer::Next()
-{
+TextFormToken TextFormLexer::Next() {
     SkipBlanks();
-    if (AtEnd())
-        return StartToken(TokenKind::EndOfText);
+    if (AtEnd()) return StartToken(TokenKind::EndOfText);
     const char32_t c = Current();
-    if (IsIdentifierStart(c))
-        return ReadIdentifier();
-    if (IsDigit(c) || (c == '-' && IsDigit(static_cast<unsigned char>(NextByte()))))
-        return ReadNumber();
-    if (c == '$')
-        return ReadHexNumber();
-    if (c == '\'' || c == '#')
-        return ReadString();
+    if (IsIdentifierStart(c)) return ReadIdentifier();
+    if (IsDigit(c) || (c == '-' && IsDigit(static_cast<unsigned char>(NextByte())))) return ReadNumber();
+    if (c == '$') return ReadHexNumber();
+    if (c == '\'' || c == '#') return ReadString();
     if (c < 0x80 && Symbols.find(static_cast<char>(c)) != std::string_view::npos) {
         TextFormToken token = StartToken(TokenKind::Symbol);
         token.Text = static_cast<char>(c);
@@ -136,8 +104,7 @@ TextFormToken TextFormLexer::Next()
     FailAt(FPosition, "unexpected character " + Describe(c));
 }
 
-TextFormToken TextFormLexer::ReadIdentifier()
-{
+TextFormToken TextFormLexer::ReadIdentifier() {
     TextFormToken token = StartToken(TokenKind::Identifier);
     while (!AtEnd() && IsIdentifierPart(Current())) {
         AppendUtf8(token.Text, Current());
@@ -150,8 +117,7 @@ TextFormToken TextFormLexer::ReadIdentifier()
     return token;
 }
 
-std::string TextFormLexer::ReadDigits()
-{
+std::string TextFormLexer::ReadDigits() {
     std::string digits;
     while (!AtEnd() && IsDigit(Current())) {
         digits += static_cast<char>(Current());
@@ -160,14 +126,11 @@ std::string TextFormLexer::ReadDigits()
     return digits;
 }
 
-void TextFormLexer::CheckNumberEnd(const TextFormToken& token) const
-{
-    if (!AtEnd() && IsIdentifierPart(Current()))
-        FailAt(token.Position, "invalid number");
+void TextFormLexer::CheckNumberEnd(const TextFormToken& token) const {
+    if (!AtEnd() && IsIdentifierPart(Current())) FailAt(token.Position, "invalid number");
 }
 
-TextFormToken TextFormLexer::ReadNumber()
-{
+TextFormToken TextFormLexer::ReadNumber() {
     TextFormToken token = StartToken(TokenKind::Integer);
     std::string text;
     if (Current() == '-') {
@@ -189,23 +152,19 @@ TextFormToken TextFormLexer::ReadNumber()
             text += static_cast<char>(Current());
             Advance();
         }
-        if (!IsDigit(Current()))
-            FailAt(FPosition, "expected the digits of an exponent");
+        if (!IsDigit(Current())) FailAt(FPosition, "expected the digits of an exponent");
         text += ReadDigits();
     }
     CheckNumberEnd(token);
 
     const char* const end = text.data() + text.size();
-    const auto result = token.Kind == TokenKind::Float
-                            ? std::from_chars(text.data(), end, token.Real)
-                            : std::from_chars(text.data(), end, token.Integer);
-    if (result.ec != std::errc() || result.ptr != end)
-        FailAt(token.Position, "number " + text + " is out of range");
+    const auto result = token.Kind == TokenKind::Float ? std::from_chars(text.data(), end, token.Real)
+                                                       : std::from_chars(text.data(), end, token.Integer);
+    if (result.ec != std::errc() || result.ptr != end) FailAt(token.Position, "number " + text + " is out of range");
     return token;
 }
 
-TextFormToken TextFormLexer::ReadHexNumber()
-{
+TextFormToken TextFormLexer::ReadHexNumber() {
     TextFormToken token = StartToken(TokenKind::Integer);
     Advance();
     std::string digits;
@@ -213,8 +172,7 @@ TextFormToken TextFormLexer::ReadHexNumber()
         digits += static_cast<char>(Current());
         Advance();
     }
-    if (digits.empty())
-        FailAt(token.Position, "expected hex digits after '$'");
+    if (digits.empty()) FailAt(token.Position, "expected hex digits after '$'");
     CheckNumberEnd(token);
     uint64_t value = 0;
     const char* const end = digits.data() + digits.size();
@@ -225,8 +183,7 @@ TextFormToken TextFormLexer::ReadHexNumber()
     return token;
 }
 
-TextFormToken TextFormLexer::ReadString()
-{
+TextFormToken TextFormLexer::ReadString() {
     TextFormToken token = StartToken(TokenKind::String);
     while (!AtEnd() && (Current() == '\'' || Current() == '#')) {
         if (Current() == '\'')
@@ -237,63 +194,52 @@ TextFormToken TextFormLexer::ReadString()
     return token;
 }
 
-void TextFormLexer::ReadQuoted(TextFormToken& token)
-{
+void TextFormLexer::ReadQuoted(TextFormToken& token) {
     const TextPosition start = FPosition;
     Advance();
     for (;;) {
-        if (AtEnd() || Current() == '\n' || Current() == '\r')
-            FailAt(start, "unterminated string");
+        if (AtEnd() || Current() == '\n' || Current() == '\r') FailAt(start, "unterminated string");
         if (Current() == '\'') {
             Advance();
             // A doubled quote stands for one quote character.
-            if (AtEnd() || Current() != '\'')
-                return;
+            if (AtEnd() || Current() != '\'') return;
         }
         token.Characters += Current();
         Advance();
     }
 }
 
-void TextFormLexer::ReadCharacterCode(TextFormToken& token)
-{
+void TextFormLexer::ReadCharacterCode(TextFormToken& token) {
     const TextPosition start = FPosition;
     Advance();
     const std::string digits = ReadDigits();
-    if (digits.empty())
-        FailAt(start, "expected a decimal character code after '#'");
+    if (digits.empty()) FailAt(start, "expected a decimal character code after '#'");
     char32_t code = 0;
     for (const char digit : digits)
         code = std::min<char32_t>(code * 10 + static_cast<char32_t>(digit - '0'), PastLastCodePoint);
-    if (!IsScalarValue(code))
-        FailAt(start, "#" + digits + " is not a Unicode character");
+    if (!IsScalarValue(code)) FailAt(start, "#" + digits + " is not a Unicode character");
     token.Characters += code;
 }
 
-bool TextFormLexer::TakeFileReferenceMark()
-{
+bool TextFormLexer::TakeFileReferenceMark() {
     SkipBlanks();
-    if (AtEnd() || Current() != '@')
-        return false;
+    if (AtEnd() || Current() != '@') return false;
     Advance();
     return true;
 }
 
-std::vector<uint8_t> TextFormLexer::ReadHexBytes(TextPosition start)
-{
+std::vector<uint8_t> TextFormLexer::ReadHexBytes(TextPosition start) {
     std::vector<uint8_t> bytes;
     bool highNibble = true;
     for (;;) {
         SkipBlanks();
-        if (AtEnd())
-            FailAt(start, "binary value is not closed with '}'");
+        if (AtEnd()) FailAt(start, "binary value is not closed with '}'");
         if (Current() == '}') {
             Advance();
             break;
         }
         const int nibble = HexDigitValue(Current());
-        if (nibble < 0)
-            FailAt(FPosition, "unexpected character " + Describe(Current()) + " in a binary value");
+        if (nibble < 0) FailAt(FPosition, "unexpected character " + Describe(Current()) + " in a binary value");
         if (highNibble)
             bytes.push_back(static_cast<uint8_t>(nibble << 4));
         else
@@ -301,8 +247,7 @@ std::vector<uint8_t> TextFormLexer::ReadHexBytes(TextPosition start)
         highNibble = !highNibble;
         Advance();
     }
-    if (!highNibble)
-        FailAt(start, "binary value has an odd number of hex digits");
+    if (!highNibble) FailAt(start, "binary value has an odd number of hex digits");
     return bytes;
 }
 

@@ -14,7 +14,7 @@ namespace classes {
 
 struct TextPosition {
     std::size_t Line = 1;
-    std::size_t Column = 1;   // counted in characters, not bytes
+    std::size_t Column = 1;  // counted in characters, not bytes
 };
 
 // Raises EParserError, e.g. "Line 12, column 5: expected '=' after property name".
@@ -25,7 +25,7 @@ enum class TokenKind { EndOfText, Identifier, Integer, Float, String, Symbol };
 struct TextFormToken {
     TokenKind Kind = TokenKind::EndOfText;
     TextPosition Position;
-    std::string Text;             // Identifier as written; the character of a Symbol
+    std::string Text;  // Identifier as written; the character of a Symbol
     int64_t Integer = 0;
     double Real = 0;
     // String: the characters of quoted runs and #codes written next to each

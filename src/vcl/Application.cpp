@@ -180,9 +180,7 @@ void TApplication::WndProc(TMessage& message) {
     case WM_CLOSE:
         if (FMainForm) FMainForm->Close();
         return;
-    case WM_QUERYENDSESSION:
-        message.Result = 1;
-        return;
+    case WM_QUERYENDSESSION: message.Result = 1; return;
     case WM_ENDSESSION:
         // The session ends now: finish while the message is being handled.
         if (message.WParam) {

@@ -22,9 +22,12 @@ constexpr classes::EnumName<TPosition> PositionNames[] = {
 };
 
 constexpr classes::EnumName<TFormBorderStyle> BorderStyleNames[] = {
-    {"bsNone", TFormBorderStyle::bsNone},         {"bsSingle", TFormBorderStyle::bsSingle},
-    {"bsSizeable", TFormBorderStyle::bsSizeable}, {"bsDialog", TFormBorderStyle::bsDialog},
-    {"bsToolWindow", TFormBorderStyle::bsToolWindow}, {"bsSizeToolWin", TFormBorderStyle::bsSizeToolWin},
+    {"bsNone", TFormBorderStyle::bsNone},
+    {"bsSingle", TFormBorderStyle::bsSingle},
+    {"bsSizeable", TFormBorderStyle::bsSizeable},
+    {"bsDialog", TFormBorderStyle::bsDialog},
+    {"bsToolWindow", TFormBorderStyle::bsToolWindow},
+    {"bsSizeToolWin", TFormBorderStyle::bsSizeToolWin},
 };
 
 constexpr classes::EnumName<TBorderIcon> BorderIconNames[] = {
@@ -229,10 +232,10 @@ void TCustomForm::PlaceOnFirstShow() {
     if (FPosition == TPosition::poScreenCenter) {
         RECT work;
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        const int left = std::max<int>(work.left + (work.right - work.left - Width()) / 2,
-                                       GetSystemMetrics(SM_XVIRTUALSCREEN));
-        const int top = std::max<int>(work.top + (work.bottom - work.top - Height()) / 2,
-                                      GetSystemMetrics(SM_YVIRTUALSCREEN));
+        const int left =
+            std::max<int>(work.left + (work.right - work.left - Width()) / 2, GetSystemMetrics(SM_XVIRTUALSCREEN));
+        const int top =
+            std::max<int>(work.top + (work.bottom - work.top - Height()) / 2, GetSystemMetrics(SM_YVIRTUALSCREEN));
         SetBounds(left, top, Width(), Height());
     }
     FPosition = TPosition::poDesigned;

@@ -9,8 +9,12 @@ namespace {
 
 TRIVERTEX Vertex(LONG x, LONG y, TColor color) {
     const uint32_t rgb = ColorToRGB(color);
-    return {x, y, static_cast<COLOR16>(GetRValue(rgb) << 8), static_cast<COLOR16>(GetGValue(rgb) << 8),
-            static_cast<COLOR16>(GetBValue(rgb) << 8), 0};
+    return {x,
+            y,
+            static_cast<COLOR16>(GetRValue(rgb) << 8),
+            static_cast<COLOR16>(GetGValue(rgb) << 8),
+            static_cast<COLOR16>(GetBValue(rgb) << 8),
+            0};
 }
 
 }  // namespace
@@ -50,8 +54,8 @@ void DrawTextIn(HDC dc, RECT area, const std::string& text, const TFont& font, T
 TColor BlendColors(TColor from, TColor to, int weight) {
     const uint32_t a = ColorToRGB(from), b = ColorToRGB(to);
     auto mix = [weight](int x, int y) { return x + (y - x) * weight / 255; };
-    return static_cast<TColor>(RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)),
-                                   mix(GetBValue(a), GetBValue(b))));
+    return static_cast<TColor>(
+        RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b))));
 }
 
 }  // namespace vcl

@@ -5,8 +5,7 @@
 namespace vcl {
 
 const classes::TClassInfo& TLabel::StaticClassInfo() {
-    static const classes::TClassInfo info("TLabel", &TWinControl::StaticClassInfo(),
-                                          classes::FactoryOf<TLabel>());
+    static const classes::TClassInfo info("TLabel", &TWinControl::StaticClassInfo(), classes::FactoryOf<TLabel>());
     return info;
 }
 

@@ -43,8 +43,8 @@ HBITMAP TPicture::Bitmap() const {
         if (file.bfOffBits >= FData.size()) return nullptr;
         const auto* info = reinterpret_cast<const BITMAPINFO*>(FData.data() + FileHeaderSize);
         HDC screen = GetDC(nullptr);
-        FBitmap = CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, FData.data() + file.bfOffBits, info,
-                                 DIB_RGB_COLORS);
+        FBitmap =
+            CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, FData.data() + file.bfOffBits, info, DIB_RGB_COLORS);
         ReleaseDC(nullptr, screen);
     }
     return FBitmap;

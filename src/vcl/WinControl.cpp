@@ -180,8 +180,7 @@ void TWinControl::AlignControls() {
             case TAlign::alClient:
                 c->SetBounds(area.left, area.top, area.right - area.left, area.bottom - area.top);
                 break;
-            case TAlign::alNone:
-                break;
+            case TAlign::alNone: break;
             }
         }
     }

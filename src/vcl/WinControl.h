@@ -28,7 +28,7 @@ struct TCreateParams {
     int X = 0, Y = 0, Width = 0, Height = 0;
     HWND WndParent = nullptr;
     UINT ClassStyle = CS_DBLCLKS;
-    std::wstring WinClassName;       // the window class registered for this control's class
+    std::wstring WinClassName;           // the window class registered for this control's class
     const wchar_t* BaseClass = nullptr;  // a standard window class to build on, or none
 };
 

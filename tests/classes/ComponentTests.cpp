@@ -16,23 +16,17 @@ namespace {
 
 using Entries = std::vector<std::string>;
 
-Entries EntriesWith(std::string_view text)
-{
+Entries EntriesWith(std::string_view text) {
     Entries found;
     for (const std::string& entry : Journal())
-        if (entry.find(text) != std::string::npos)
-            found.push_back(entry);
+        if (entry.find(text) != std::string::npos) found.push_back(entry);
     return found;
 }
 
-bool Noted(const std::string& entry)
-{
-    return std::find(Journal().begin(), Journal().end(), entry) != Journal().end();
-}
+bool Noted(const std::string& entry) { return std::find(Journal().begin(), Journal().end(), entry) != Journal().end(); }
 
 template <class T>
-T* Make(TComponent* owner, const std::string& name)
-{
+T* Make(TComponent* owner, const std::string& name) {
     T* component = CreateComponent<T>(owner);
     component->SetName(name);
     return component;
@@ -46,8 +40,7 @@ protected:
 
 // Ownership
 
-TEST_F(ComponentTest, OwnerDestroysWhatItOwnsLastCreatedFirst)
-{
+TEST_F(ComponentTest, OwnerDestroysWhatItOwnsLastCreatedFirst) {
     auto owner = std::make_unique<TTestRoot>(nullptr);
     owner->SetName("Owner");
     Make<TTestPanel>(owner.get(), "A");
@@ -61,8 +54,7 @@ TEST_F(ComponentTest, OwnerDestroysWhatItOwnsLastCreatedFirst)
                                                   "B1 destroyed", "A destroyed"}));
 }
 
-TEST_F(ComponentTest, DestroyedComponentLeavesItsOwnersList)
-{
+TEST_F(ComponentTest, DestroyedComponentLeavesItsOwnersList) {
     TTestRoot owner(nullptr);
     TTestPanel* a = Make<TTestPanel>(&owner, "A");
     TTestPanel* b = Make<TTestPanel>(&owner, "B");
@@ -81,8 +73,7 @@ TEST_F(ComponentTest, DestroyedComponentLeavesItsOwnersList)
 
 // Names and published fields
 
-TEST_F(ComponentTest, OwnersPublishedFieldFollowsTheName)
-{
+TEST_F(ComponentTest, OwnersPublishedFieldFollowsTheName) {
     TTestRoot root(nullptr);
     TTestPanel* panel = CreateComponent<TTestPanel>(&root);
     EXPECT_EQ(root.Panel1, nullptr);
@@ -100,8 +91,7 @@ TEST_F(ComponentTest, OwnersPublishedFieldFollowsTheName)
     EXPECT_EQ(root.Panel1, nullptr);
 }
 
-TEST_F(ComponentTest, FieldOfAnotherClassIsNotFilled)
-{
+TEST_F(ComponentTest, FieldOfAnotherClassIsNotFilled) {
     TTestRoot root(nullptr);
     Make<TTestLinker>(&root, "Panel1");
     EXPECT_EQ(root.Panel1, nullptr);
@@ -114,8 +104,7 @@ struct NameCase {
 
 class ComponentNameTest : public ComponentTest, public testing::WithParamInterface<NameCase> {};
 
-TEST_P(ComponentNameTest, OnlyIdentifiersAreNames)
-{
+TEST_P(ComponentNameTest, OnlyIdentifiersAreNames) {
     TTestRoot root(nullptr);
     TTestPanel* panel = Make<TTestPanel>(&root, "Panel1");
     if (GetParam().Valid) {
@@ -130,17 +119,16 @@ TEST_P(ComponentNameTest, OnlyIdentifiersAreNames)
 }
 
 const NameCase NameCases[] = {
-    {"Letters", true},   {"_", true},         {"a1", true},      {"A_b2", true},     {"_9", true},
-    {"1abc", false},     {"a b", false},      {"a.b", false},    {"a-b", false},     {" a", false},
-    {"a ", false},       {"\xC3\xA4", false}, {"9", false},
+    {"Letters", true}, {"_", true},         {"a1", true},   {"A_b2", true}, {"_9", true},
+    {"1abc", false},   {"a b", false},      {"a.b", false}, {"a-b", false}, {" a", false},
+    {"a ", false},     {"\xC3\xA4", false}, {"9", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, ComponentNameTest, testing::ValuesIn(NameCases), [](const auto& info) {
     return "Case" + std::to_string(info.index) + (info.param.Valid ? "Valid" : "Invalid");
 });
 
-TEST_F(ComponentTest, NamesAreUniqueWithinAnOwnerRegardlessOfCase)
-{
+TEST_F(ComponentTest, NamesAreUniqueWithinAnOwnerRegardlessOfCase) {
     TTestRoot root(nullptr);
     TTestPanel* first = Make<TTestPanel>(&root, "Panel1");
     TTestPanel* second = CreateComponent<TTestPanel>(&root);
@@ -159,21 +147,17 @@ TEST_F(ComponentTest, NamesAreUniqueWithinAnOwnerRegardlessOfCase)
     EXPECT_NO_THROW(Make<TTestPanel>(&other, "Panel1"));
 }
 
-TEST_F(ComponentTest, FindComponentIgnoresCase)
-{
+TEST_F(ComponentTest, FindComponentIgnoresCase) {
     TTestRoot root(nullptr);
     TTestPanel* panel = Make<TTestPanel>(&root, "Panel1");
     CreateComponent<TTestPanel>(&root);  // unnamed: found by no name
-    for (const char* name : {"Panel1", "panel1", "PANEL1"})
-        EXPECT_EQ(root.FindComponent(name), panel) << name;
-    for (const char* name : {"", "Panel", "Panel12"})
-        EXPECT_EQ(root.FindComponent(name), nullptr) << name;
+    for (const char* name : {"Panel1", "panel1", "PANEL1"}) EXPECT_EQ(root.FindComponent(name), panel) << name;
+    for (const char* name : {"", "Panel", "Panel12"}) EXPECT_EQ(root.FindComponent(name), nullptr) << name;
 }
 
 // Notification
 
-TEST_F(ComponentTest, DestroyedComponentIsReportedToTheOwnersOtherComponents)
-{
+TEST_F(ComponentTest, DestroyedComponentIsReportedToTheOwnersOtherComponents) {
     TTestRoot root(nullptr);
     TTestPanel* panel = Make<TTestPanel>(&root, "Panel1");
     TTestStyled* styled = Make<TTestStyled>(&root, "Styled1");
@@ -186,8 +170,7 @@ TEST_F(ComponentTest, DestroyedComponentIsReportedToTheOwnersOtherComponents)
     EXPECT_TRUE(Noted("Linker1 told Panel1 removed"));
 }
 
-TEST_F(ComponentTest, FreeNotificationReachesAcrossOwners)
-{
+TEST_F(ComponentTest, FreeNotificationReachesAcrossOwners) {
     TTestRoot first(nullptr);
     TTestRoot second(nullptr);
     TTestLinker* linker = Make<TTestLinker>(&first, "Linker1");
@@ -199,8 +182,7 @@ TEST_F(ComponentTest, FreeNotificationReachesAcrossOwners)
     EXPECT_TRUE(Noted("Linker1 told Panel1 removed"));
 }
 
-TEST_F(ComponentTest, FreeNotificationWorksBothWays)
-{
+TEST_F(ComponentTest, FreeNotificationWorksBothWays) {
     TTestRoot first(nullptr);
     TTestRoot second(nullptr);
     TTestLinker* linker = Make<TTestLinker>(&first, "Linker1");
@@ -214,8 +196,7 @@ TEST_F(ComponentTest, FreeNotificationWorksBothWays)
     EXPECT_EQ(Journal(), Entries{"Panel1 destroyed"});
 }
 
-TEST_F(ComponentTest, RemovedFreeNotificationIsForgottenOnBothSides)
-{
+TEST_F(ComponentTest, RemovedFreeNotificationIsForgottenOnBothSides) {
     TTestRoot first(nullptr);
     TTestRoot second(nullptr);
     TTestLinker* linker = Make<TTestLinker>(&first, "Linker1");
@@ -241,21 +222,16 @@ public:
     using TTestPanel::TTestPanel;
     static inline FailingStage FailIn = FailingStage::Construct;
 
-    void Construct() override
-    {
+    void Construct() override {
         TTestPanel::Construct();
-        if (FailIn == FailingStage::Construct)
-            throw EComponentError("Construct failed");
+        if (FailIn == FailingStage::Construct) throw EComponentError("Construct failed");
     }
-    void AfterConstruction() override
-    {
-        if (FailIn == FailingStage::AfterConstruction)
-            throw EComponentError("AfterConstruction failed");
+    void AfterConstruction() override {
+        if (FailIn == FailingStage::AfterConstruction) throw EComponentError("AfterConstruction failed");
     }
 };
 
-TEST_F(ComponentTest, CreateComponentDestroysTheObjectAndEmptiesTheReferenceOnFailure)
-{
+TEST_F(ComponentTest, CreateComponentDestroysTheObjectAndEmptiesTheReferenceOnFailure) {
     for (FailingStage stage : {FailingStage::Construct, FailingStage::AfterConstruction}) {
         SCOPED_TRACE(stage == FailingStage::Construct ? "Construct" : "AfterConstruction");
         ResetJournal();
@@ -273,8 +249,7 @@ TEST_F(ComponentTest, CreateComponentDestroysTheObjectAndEmptiesTheReferenceOnFa
     }
 }
 
-TEST_F(ComponentTest, ClassInfoCreateMakesAComponentTheFrameworkWay)
-{
+TEST_F(ComponentTest, ClassInfoCreateMakesAComponentTheFrameworkWay) {
     TTestRoot root(nullptr);
     root.SetName("Root");
     TComponent* made = TTestPanel::StaticClassInfo().Create(&root);
@@ -290,14 +265,13 @@ TEST_F(ComponentTest, ClassInfoCreateMakesAComponentTheFrameworkWay)
 
 // Class information
 
-TEST(ClassInfoTest, LookupsWalkTheChainAndIgnoreCase)
-{
+TEST(ClassInfoTest, LookupsWalkTheChainAndIgnoreCase) {
     const TClassInfo& frame = TTestFrame::StaticClassInfo();
     ASSERT_NE(frame.FindProperty("inner"), nullptr);
     EXPECT_EQ(frame.FindProperty("inner")->Name, "Inner");
     ASSERT_NE(frame.FindProperty("CAPTION"), nullptr);  // from TTestPanel
     EXPECT_EQ(frame.FindProperty("CAPTION")->Name, "Caption");
-    ASSERT_NE(frame.FindProperty("tag"), nullptr);  // from TComponent
+    ASSERT_NE(frame.FindProperty("tag"), nullptr);   // from TComponent
     EXPECT_EQ(frame.FindProperty("Font"), nullptr);  // TTestStyled's, not the frame's
     EXPECT_EQ(TTestPanel::StaticClassInfo().FindProperty("Inner"), nullptr);
 
@@ -310,8 +284,7 @@ TEST(ClassInfoTest, LookupsWalkTheChainAndIgnoreCase)
     EXPECT_EQ(root.FindField("PanelClick"), nullptr);
 }
 
-TEST(ClassInfoTest, ClassesOwnEntriesComeBeforeInheritedOnes)
-{
+TEST(ClassInfoTest, ClassesOwnEntriesComeBeforeInheritedOnes) {
     TClassInfo base("TBase", &TComponent::StaticClassInfo());
     base.Add(PublishedMethod{"Run", {}});
     base.Add(PublishedField{"Item", {}});
@@ -327,8 +300,7 @@ TEST(ClassInfoTest, ClassesOwnEntriesComeBeforeInheritedOnes)
     EXPECT_FALSE(base.InheritsFrom(derived));
 }
 
-TEST(ClassInfoTest, ObjectsKnowTheirClass)
-{
+TEST(ClassInfoTest, ObjectsKnowTheirClass) {
     TTestRoot root(nullptr);
     TTestFrame* frame = CreateComponent<TTestFrame>(&root);
     EXPECT_EQ(frame->ClassName(), "TTestFrame");
@@ -339,8 +311,7 @@ TEST(ClassInfoTest, ObjectsKnowTheirClass)
 
 // Class registry
 
-TEST(ClassRegistryTest, RegisteringTheSameClassAgainIsHarmless)
-{
+TEST(ClassRegistryTest, RegisteringTheSameClassAgainIsHarmless) {
     const TClassInfo& panel = TTestPanel::StaticClassInfo();
     RegisterClass(panel);
     EXPECT_NO_THROW(RegisterClass(panel));
@@ -349,16 +320,14 @@ TEST(ClassRegistryTest, RegisteringTheSameClassAgainIsHarmless)
     EXPECT_EQ(GetClass("TTestPanel"), nullptr);
 }
 
-TEST(ClassRegistryTest, AnotherClassUnderATakenNameRaises)
-{
+TEST(ClassRegistryTest, AnotherClassUnderATakenNameRaises) {
     TestClassesRegistered registered;
     const TClassInfo impostor("TTESTPANEL", &TComponent::StaticClassInfo());
     EXPECT_THROW(RegisterClass(impostor), EFilerError);
     EXPECT_EQ(GetClass("TTestPanel"), &TTestPanel::StaticClassInfo());
 }
 
-TEST(ClassRegistryTest, LookupsIgnoreCaseAndFindClassRaisesForUnknownNames)
-{
+TEST(ClassRegistryTest, LookupsIgnoreCaseAndFindClassRaisesForUnknownNames) {
     {
         TestClassesRegistered registered;
         EXPECT_EQ(GetClass("ttestlinker"), &TTestLinker::StaticClassInfo());

@@ -15,20 +15,15 @@ using Extended = std::array<uint8_t, ExtendedSize>;
 
 // An extended value from its parts: the 64-bit significand with its explicit
 // integer bit, and the sign and biased exponent word.
-Extended Make(uint64_t significand, uint16_t signAndExponent)
-{
+Extended Make(uint64_t significand, uint16_t signAndExponent) {
     Extended bytes{};
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<uint8_t>(significand >> (8 * i));
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(significand >> (8 * i));
     bytes[8] = static_cast<uint8_t>(signAndExponent);
     bytes[9] = static_cast<uint8_t>(signAndExponent >> 8);
     return bytes;
 }
 
-uint64_t Bits(double value)
-{
-    return std::bit_cast<uint64_t>(value);
-}
+uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 
 struct ExactCase {
     const char* Name;
@@ -53,15 +48,11 @@ const ExactCase ExactCases[] = {
 
 class ExactExtendedTest : public testing::TestWithParam<ExactCase> {};
 
-TEST_P(ExactExtendedTest, DecodesToTheDouble)
-{
+TEST_P(ExactExtendedTest, DecodesToTheDouble) {
     EXPECT_EQ(Bits(ExtendedToDouble(GetParam().Bytes)), Bits(GetParam().Value));
 }
 
-TEST_P(ExactExtendedTest, EncodesFromTheDouble)
-{
-    EXPECT_EQ(DoubleToExtended(GetParam().Value), GetParam().Bytes);
-}
+TEST_P(ExactExtendedTest, EncodesFromTheDouble) { EXPECT_EQ(DoubleToExtended(GetParam().Value), GetParam().Bytes); }
 
 INSTANTIATE_TEST_SUITE_P(Values, ExactExtendedTest, testing::ValuesIn(ExactCases),
                          [](const auto& info) { return std::string(info.param.Name); });
@@ -90,32 +81,28 @@ const RoundingCase RoundingCases[] = {
     {"HalfOfSmallestTiesToZero", Make(0x8000000000000000, 0x3BCC), 0.0},
     {"AboveHalfOfSmallestRoundsUp", Make(0xC000000000000000, 0x3BCC), std::numeric_limits<double>::denorm_min()},
     {"SubnormalCarriesToNormal", Make(0xFFFFFFFFFFFFF800, 0x3C00), std::numeric_limits<double>::min()},
-    {"SubnormalRoundsToEven", Make(0x8000000000000800, 0x3C00),
-     std::numeric_limits<double>::min() / 2},
+    {"SubnormalRoundsToEven", Make(0x8000000000000800, 0x3C00), std::numeric_limits<double>::min() / 2},
     {"ExtendedDenormalIsZero", Make(0x4000000000000000, 0x0000), 0.0},
     {"UnnormalTakenAtFaceValue", Make(0x4000000000000000, 0x3FFF), 0.5},
 };
 
 class RoundingExtendedTest : public testing::TestWithParam<RoundingCase> {};
 
-TEST_P(RoundingExtendedTest, RoundsToNearestEven)
-{
+TEST_P(RoundingExtendedTest, RoundsToNearestEven) {
     EXPECT_EQ(Bits(ExtendedToDouble(GetParam().Bytes)), Bits(GetParam().Expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RoundingExtendedTest, testing::ValuesIn(RoundingCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ExtendedFloatTest, NaNStaysNaN)
-{
+TEST(ExtendedFloatTest, NaNStaysNaN) {
     for (const uint64_t significand : {0xC000000000000000u, 0x8000000000000001u, 0x4000000000000000u}) {
         SCOPED_TRACE(significand);
         EXPECT_TRUE(std::isnan(ExtendedToDouble(Make(significand, 0x7FFF))));
     }
 }
 
-TEST(ExtendedFloatTest, DoubleNaNPayloadSurvivesTheRoundTrip)
-{
+TEST(ExtendedFloatTest, DoubleNaNPayloadSurvivesTheRoundTrip) {
     const double nan = std::bit_cast<double>(uint64_t{0x7FF8000000012345});
     EXPECT_EQ(Bits(ExtendedToDouble(DoubleToExtended(nan))), Bits(nan));
 }

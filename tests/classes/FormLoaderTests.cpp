@@ -18,28 +18,22 @@ namespace {
 using Entries = std::vector<std::string>;
 
 // The journal entries that contain the given text, in order.
-Entries EntriesWith(std::string_view text)
-{
+Entries EntriesWith(std::string_view text) {
     Entries found;
     for (const std::string& entry : Journal())
-        if (entry.find(text) != std::string::npos)
-            found.push_back(entry);
+        if (entry.find(text) != std::string::npos) found.push_back(entry);
     return found;
 }
 
 // Where the entry stands in the journal; fails the test when it is missing.
-std::ptrdiff_t PlaceOf(const std::string& entry)
-{
+std::ptrdiff_t PlaceOf(const std::string& entry) {
     const auto it = std::find(Journal().begin(), Journal().end(), entry);
     EXPECT_NE(it, Journal().end()) << "the journal lacks \"" << entry << "\"";
     return it - Journal().begin();
 }
 
 // A form whose root holds the given text: settings of its own and components.
-std::string FormWith(std::string_view body)
-{
-    return "object Form1: TTestRoot\n" + std::string(body) + "end\n";
-}
+std::string FormWith(std::string_view body) { return "object Form1: TTestRoot\n" + std::string(body) + "end\n"; }
 
 class FormLoaderTest : public testing::Test {
 protected:
@@ -50,15 +44,13 @@ protected:
 
     // Every published field of the root refers to the component of its name
     // or, when the root owns none, to nothing: never to a destroyed component.
-    void ExpectFieldsMatchComponents() const
-    {
+    void ExpectFieldsMatchComponents() const {
         const std::pair<const char*, TComponent*> fields[] = {
             {"Panel1", Root->Panel1},   {"Panel2", Root->Panel2},   {"Button1", Root->Button1},
             {"Linker1", Root->Linker1}, {"Linker2", Root->Linker2}, {"Linker3", Root->Linker3},
             {"Styled1", Root->Styled1}, {"Frame1", Root->Frame1},
         };
-        for (const auto& [name, field] : fields)
-            EXPECT_EQ(field, Root->FindComponent(name)) << name;
+        for (const auto& [name, field] : fields) EXPECT_EQ(field, Root->FindComponent(name)) << name;
     }
 
     TestClassesRegistered Registered;
@@ -67,8 +59,7 @@ protected:
 
 // Reading order
 
-TEST_F(FormLoaderTest, ReadsRootThenComponentsDepthFirstThenLinksThenLoaded)
-{
+TEST_F(FormLoaderTest, ReadsRootThenComponentsDepthFirstThenLinksThenLoaded) {
     // Names are filled into the root's fields before the component's own settings.
     WhenNoted("Panel1.Caption = Top", [this] {
         EXPECT_NE(Root->Panel1, nullptr);
@@ -143,8 +134,7 @@ TEST_F(FormLoaderTest, ReadsRootThenComponentsDepthFirstThenLinksThenLoaded)
     ExpectFieldsMatchComponents();
 }
 
-TEST_F(FormLoaderTest, LeavesNothingLoadingOrReading)
-{
+TEST_F(FormLoaderTest, LeavesNothingLoadingOrReading) {
     Read(FormWith(R"(  object Panel1: TTestPanel
     object Button1: TTestPanel
     end
@@ -157,8 +147,7 @@ TEST_F(FormLoaderTest, LeavesNothingLoadingOrReading)
     }
 }
 
-TEST_F(FormLoaderTest, EventsCallTheRootsMethodWithTheSender)
-{
+TEST_F(FormLoaderTest, EventsCallTheRootsMethodWithTheSender) {
     Read(FormWith(R"(  object Panel1: TTestPanel
     OnClick = PanelClick
     object Button1: TTestPanel
@@ -172,8 +161,7 @@ TEST_F(FormLoaderTest, EventsCallTheRootsMethodWithTheSender)
     EXPECT_EQ(Journal(), (Entries{"Form1.ButtonClick(Button1)", "Form1.PanelClick(Panel1)"}));
 }
 
-TEST_F(FormLoaderTest, ResolvesLinksAfterTheWholeFormInTheOrderRead)
-{
+TEST_F(FormLoaderTest, ResolvesLinksAfterTheWholeFormInTheOrderRead) {
     // The second link resolves while the fourth and fifth are still unset.
     WhenNoted("Linker1.Target -> Linker3", [this] {
         EXPECT_EQ(Root->Linker1->Panel(), Root->Panel2);
@@ -206,8 +194,8 @@ TEST_F(FormLoaderTest, ResolvesLinksAfterTheWholeFormInTheOrderRead)
 )"));
 
     const Entries links = {
-        "Linker1.Panel -> Panel2",     "Linker1.Target -> Linker3",        "Linker2.Target -> Form1",
-        "Linker2.Panel -> Panel1",     "Styled1.Font.Link -> Linker2",     "Styled1.Items[0].Link -> Panel1",
+        "Linker1.Panel -> Panel2",   "Linker1.Target -> Linker3",    "Linker2.Target -> Form1",
+        "Linker2.Panel -> Panel1",   "Styled1.Font.Link -> Linker2", "Styled1.Items[0].Link -> Panel1",
         "Linker3.Target -> Styled1",
     };
     EXPECT_EQ(EntriesWith(" -> "), links);
@@ -221,8 +209,7 @@ TEST_F(FormLoaderTest, ResolvesLinksAfterTheWholeFormInTheOrderRead)
     EXPECT_EQ(Root->Linker3->Target(), Root->Styled1);
 }
 
-TEST_F(FormLoaderTest, DottedLinkNamesAComponentOfAComponent)
-{
+TEST_F(FormLoaderTest, DottedLinkNamesAComponentOfAComponent) {
     Read(FormWith(R"(  object Linker1: TTestLinker
     Target = Frame1.Inner
   end
@@ -284,8 +271,7 @@ const ValueCase ValueCases[] = {
 
 class FormValueLoadTest : public FormLoaderTest, public testing::WithParamInterface<ValueCase> {};
 
-TEST_P(FormValueLoadTest, SetterGetsTheStoredValue)
-{
+TEST_P(FormValueLoadTest, SetterGetsTheStoredValue) {
     Read(FormWith("  object Styled1: TTestStyled\n    " + std::string(GetParam().Setting) + "\n  end\n"));
     EXPECT_EQ(EntriesWith("Styled1."), Entries{GetParam().Noted});
 }
@@ -293,8 +279,7 @@ TEST_P(FormValueLoadTest, SetterGetsTheStoredValue)
 INSTANTIATE_TEST_SUITE_P(Kinds, FormValueLoadTest, testing::ValuesIn(ValueCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(FormLoaderTest, CollectionItemsAreCreatedFilledAndReplacedOnTheNextRead)
-{
+TEST_F(FormLoaderTest, CollectionItemsAreCreatedFilledAndReplacedOnTheNextRead) {
     Read(FormWith(R"(  object Styled1: TTestStyled
     Items = <
       item
@@ -330,8 +315,7 @@ TEST_F(FormLoaderTest, CollectionItemsAreCreatedFilledAndReplacedOnTheNextRead)
     EXPECT_EQ(items.Count(), 0);
 }
 
-TEST_F(FormLoaderTest, ReplacedCollectionItemsDropTheirPendingLinks)
-{
+TEST_F(FormLoaderTest, ReplacedCollectionItemsDropTheirPendingLinks) {
     // The first items are gone before links resolve: their link must not be
     // resolved into them (ASan reports it if it is).
     Read(FormWith(R"(  object Styled1: TTestStyled
@@ -361,23 +345,23 @@ struct ErrorCase {
     const char* Body;       // the root's settings and components
     const char* ClassName;  // of the exception raised
     const char* Message;
-    bool WholeMessage;      // or only some text in it
-    int ComponentsLeft;     // the root keeps only what was read completely
+    bool WholeMessage;   // or only some text in it
+    int ComponentsLeft;  // the root keeps only what was read completely
 };
 
 const ErrorCase ErrorCases[] = {
     {"UnknownClass", "  object Nope1: TNope\n  end\n", "EClassNotFound", "Class TNope not found", true, 0},
     {"UnknownClassAfterAComponent", "  object Panel1: TTestPanel\n  end\n  object Nope1: TNope\n  end\n",
      "EClassNotFound", "Class TNope not found", true, 1},
-    {"UnknownProperty", "  object Panel1: TTestPanel\n    Bogus = 1\n  end\n", "EReadError", "Panel1.Bogus", false,
-     0},
+    {"UnknownProperty", "  object Panel1: TTestPanel\n    Bogus = 1\n  end\n", "EReadError", "Panel1.Bogus", false, 0},
     {"UnknownRootProperty", "  Bogus = 1\n", "EReadError", "Form1.Bogus", false, 0},
     {"UnknownNestedProperty", "  object Styled1: TTestStyled\n    Font.Bogus = 1\n  end\n", "EReadError",
      "Styled1.Font.Bogus", false, 0},
     {"UnknownNestedObject", "  object Styled1: TTestStyled\n    Brush.Color = 1\n  end\n", "EReadError",
      "Styled1.Brush.Color", false, 0},
-    {"UnknownItemProperty", "  object Styled1: TTestStyled\n    Items = <\n      item\n        Bogus = 1\n      end>\n  end\n",
-     "EReadError", "Styled1.Items", false, 0},
+    {"UnknownItemProperty",
+     "  object Styled1: TTestStyled\n    Items = <\n      item\n        Bogus = 1\n      end>\n  end\n", "EReadError",
+     "Styled1.Items", false, 0},
     {"NumberForString", "  object Panel1: TTestPanel\n    Caption = 5\n  end\n", "EReadError",
      "Error reading Panel1.Caption: Invalid property value", true, 0},
     {"StringForInteger", "  object Styled1: TTestStyled\n    Count = '5'\n  end\n", "EReadError",
@@ -408,8 +392,8 @@ const ErrorCase ErrorCases[] = {
      "Error reading Linker1.Target: Invalid property value", true, 0},
     {"LinkToComponentOfWrongClass", "  object Linker1: TTestLinker\n    Panel = Linker1\n  end\n", "EReadError",
      "Error reading Linker1.Panel: Invalid property value", true, 1},
-    {"EventNamingNoPublishedMethod", "  object Panel1: TTestPanel\n    OnClick = Panel1Click\n  end\n",
-     "EReadError", "Error reading Panel1.OnClick: Invalid property value", true, 0},
+    {"EventNamingNoPublishedMethod", "  object Panel1: TTestPanel\n    OnClick = Panel1Click\n  end\n", "EReadError",
+     "Error reading Panel1.OnClick: Invalid property value", true, 0},
     {"EventNamingMethodOfOtherSignature", "  object Panel1: TTestPanel\n    OnClick = CountChanged\n  end\n",
      "EReadError", "Error reading Panel1.OnClick: Invalid property value", true, 0},
     {"StringForEvent", "  object Panel1: TTestPanel\n    OnClick = 'PanelClick'\n  end\n", "EReadError",
@@ -421,8 +405,7 @@ const ErrorCase ErrorCases[] = {
 
 class FormErrorLoadTest : public FormLoaderTest, public testing::WithParamInterface<ErrorCase> {};
 
-TEST_P(FormErrorLoadTest, RaisesAndDestroysTheHalfBuiltComponent)
-{
+TEST_P(FormErrorLoadTest, RaisesAndDestroysTheHalfBuiltComponent) {
     const ErrorCase& c = GetParam();
     try {
         Read(FormWith(c.Body));
@@ -443,8 +426,7 @@ TEST_P(FormErrorLoadTest, RaisesAndDestroysTheHalfBuiltComponent)
 INSTANTIATE_TEST_SUITE_P(Errors, FormErrorLoadTest, testing::ValuesIn(ErrorCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(FormLoaderTest, ErrorInAChildDestroysItAndItsUnfinishedParent)
-{
+TEST_F(FormLoaderTest, ErrorInAChildDestroysItAndItsUnfinishedParent) {
     try {
         Read(FormWith(R"(  object Panel1: TTestPanel
     Caption = 'p'
@@ -470,8 +452,7 @@ TEST_F(FormLoaderTest, ErrorInAChildDestroysItAndItsUnfinishedParent)
     EXPECT_EQ(EntriesWith(" Loaded"), Entries{});
 }
 
-TEST_F(FormLoaderTest, FailedReadLeavesNoLinkForTheNextRead)
-{
+TEST_F(FormLoaderTest, FailedReadLeavesNoLinkForTheNextRead) {
     EXPECT_THROW(Read(FormWith(R"(  object Linker1: TTestLinker
     Target = Form1
   end

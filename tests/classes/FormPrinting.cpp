@@ -5,8 +5,7 @@
 
 namespace classes {
 
-void PrintTo(const FormObject& form, std::ostream* out)
-{
+void PrintTo(const FormObject& form, std::ostream* out) {
     try {
         *out << "\n" << WriteTextForm(form);
     } catch (const Exception& error) {
@@ -14,8 +13,7 @@ void PrintTo(const FormObject& form, std::ostream* out)
     }
 }
 
-void PrintTo(const FormValue& value, std::ostream* out)
-{
+void PrintTo(const FormValue& value, std::ostream* out) {
     *out << ValueTypeName(value.Type) << " ";
     PrintTo(FormObject{0, std::nullopt, "T", "", {{"Value", value}}, {}}, out);
 }

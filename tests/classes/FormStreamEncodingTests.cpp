@@ -11,14 +11,13 @@
 namespace classes::test {
 namespace {
 
-FormCollectionItem Item(std::optional<FormValue> order, std::vector<FormProperty> properties)
-{
+FormCollectionItem Item(std::optional<FormValue> order, std::vector<FormProperty> properties) {
     return {std::move(order), std::move(properties)};
 }
 
 struct EncodingCase {
     const char* Name;
-    Bytes Tagged;      // the tag byte and the payload
+    Bytes Tagged;  // the tag byte and the payload
     FormValue Value;
 };
 
@@ -53,8 +52,7 @@ const EncodingCase EncodingCases[] = {
      FormValue::List({FormValue::Int(1), FormValue::String("x"), FormValue::List({})})},
     {"Collection",
      {0x0E, 0x01, 0x01, 'W', 0x02, 0x05, 0x00, 0x02, 0x03, 0x01, 0x00, 0x00},
-     FormValue::CollectionOf({Item(std::nullopt, {{"W", FormValue::Int(5)}}),
-                              Item(FormValue::Int(3), {})})},
+     FormValue::CollectionOf({Item(std::nullopt, {{"W", FormValue::Int(5)}}), Item(FormValue::Int(3), {})})},
     {"CollectionOrderInt32",
      {0x0E, 0x04, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00},
      FormValue::CollectionOf({Item(FormValue::Int(ValueType::Int32, 65536), {})})},
@@ -62,22 +60,19 @@ const EncodingCase EncodingCases[] = {
 
 class EncodingTest : public testing::TestWithParam<EncodingCase> {};
 
-TEST_P(EncodingTest, ReadsTheValue)
-{
+TEST_P(EncodingTest, ReadsTheValue) {
     FormStreamReader reader(GetParam().Tagged);
     EXPECT_EQ(reader.ReadValue(), GetParam().Value);
     EXPECT_EQ(reader.Position(), GetParam().Tagged.size());
 }
 
-TEST_P(EncodingTest, SkipsExactlyTheValue)
-{
+TEST_P(EncodingTest, SkipsExactlyTheValue) {
     FormStreamReader reader(GetParam().Tagged);
     reader.SkipValue();
     EXPECT_EQ(reader.Position(), GetParam().Tagged.size());
 }
 
-TEST_P(EncodingTest, WritesTheBytes)
-{
+TEST_P(EncodingTest, WritesTheBytes) {
     const FormObject form{0, std::nullopt, "TA", "A", {{"P", GetParam().Value}}, {}};
     EXPECT_EQ(WriteFormStream(form), StreamWithProperty(GetParam().Tagged));
 }
@@ -87,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EncodingTest, testing::ValuesIn(EncodingCases),
 
 struct PrefixCase {
     const char* Name;
-    Bytes Encoded;   // the child object as it follows the root's properties
+    Bytes Encoded;  // the child object as it follows the root's properties
     FormObject Child;
 };
 
@@ -96,8 +91,7 @@ const PrefixCase PrefixCases[] = {
      FormObject{0, std::nullopt, "TB", "B", {}, {}}},
     {"Inherited", StreamBuilder().Raw({0xF1}).Short("TB").Short("B").Raw({0, 0}).Result(),
      FormObject{ffInherited, std::nullopt, "TB", "B", {}, {}}},
-    {"InlineWithChildPos",
-     StreamBuilder().Raw({0xF6, 0x02, 0x07}).Short("TB").Short("B").Raw({0, 0}).Result(),
+    {"InlineWithChildPos", StreamBuilder().Raw({0xF6, 0x02, 0x07}).Short("TB").Short("B").Raw({0, 0}).Result(),
      FormObject{ffInline | ffChildPos, 7, "TB", "B", {}, {}}},
     {"InheritedWithLargeChildPos",
      StreamBuilder().Raw({0xF3, 0x03, 0x2C, 0x01}).Short("TB").Short("").Raw({0, 0}).Result(),
@@ -106,20 +100,17 @@ const PrefixCase PrefixCases[] = {
 
 class PrefixTest : public testing::TestWithParam<PrefixCase> {};
 
-Bytes RootAround(const Bytes& child)
-{
+Bytes RootAround(const Bytes& child) {
     return StreamBuilder().Chars("TPF0").Short("TA").Short("A").Raw({0}).Raw(child).Raw({0}).Result();
 }
 
-TEST_P(PrefixTest, ReadsTheObject)
-{
+TEST_P(PrefixTest, ReadsTheObject) {
     const FormObject root = ReadFormStream(RootAround(GetParam().Encoded));
     ASSERT_EQ(root.Children.size(), 1u);
     EXPECT_EQ(root.Children[0], GetParam().Child);
 }
 
-TEST_P(PrefixTest, WritesTheBytes)
-{
+TEST_P(PrefixTest, WritesTheBytes) {
     const FormObject root{0, std::nullopt, "TA", "A", {}, {GetParam().Child}};
     EXPECT_EQ(WriteFormStream(root), RootAround(GetParam().Encoded));
 }
@@ -127,34 +118,29 @@ TEST_P(PrefixTest, WritesTheBytes)
 INSTANTIATE_TEST_SUITE_P(Flags, PrefixTest, testing::ValuesIn(PrefixCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(FormStreamRoundTripTest, SampleFormWritesBackByteForByte)
-{
+TEST(FormStreamRoundTripTest, SampleFormWritesBackByteForByte) {
     const Bytes stream = SampleFormStream();
     EXPECT_EQ(WriteFormStream(ReadFormStream(stream)), stream);
 }
 
-TEST(FormStreamRoundTripTest, EveryKindWritesBackByteForByte)
-{
+TEST(FormStreamRoundTripTest, EveryKindWritesBackByteForByte) {
     StreamBuilder builder;
     builder.Chars("TPF0").Short("TA").Short("A");
-    for (const EncodingCase& encoding : EncodingCases)
-        builder.Short(encoding.Name).Raw(encoding.Tagged);
+    for (const EncodingCase& encoding : EncodingCases) builder.Short(encoding.Name).Raw(encoding.Tagged);
     builder.Raw({0, 0});
     EXPECT_EQ(WriteFormStream(ReadFormStream(builder.Result())), builder.Result());
 }
 
 // Delphi stores integers in the smallest kind, but a stream may use a wider
 // one; the tree keeps the kind so the bytes survive.
-TEST(FormStreamRoundTripTest, WideIntegerKindsAreKept)
-{
+TEST(FormStreamRoundTripTest, WideIntegerKindsAreKept) {
     const Bytes stream = StreamWithProperty({0x13, 0x01, 0, 0, 0, 0, 0, 0, 0});
     const FormObject form = ReadFormStream(stream);
     EXPECT_EQ(form.Properties[0].Value, FormValue::Int(ValueType::Int64, 1));
     EXPECT_EQ(WriteFormStream(form), stream);
 }
 
-TEST(FormStreamRoundTripTest, BytesAfterTheRootObjectAreIgnored)
-{
+TEST(FormStreamRoundTripTest, BytesAfterTheRootObjectAreIgnored) {
     Bytes padded = SampleFormStream();
     const FormObject expected = ReadFormStream(padded);
     padded.insert(padded.end(), {0x00, 0x00, 0xFF, 0x07});

@@ -12,21 +12,15 @@
 namespace classes {
 namespace {
 
-FormObject WithProperty(FormValue value)
-{
+FormObject WithProperty(FormValue value) {
     return FormObject{0, std::nullopt, "TA", "A", {{"P", std::move(value)}}, {}};
 }
 
-FormObject WithChild(FormObject child)
-{
-    return FormObject{0, std::nullopt, "TA", "A", {}, {std::move(child)}};
-}
+FormObject WithChild(FormObject child) { return FormObject{0, std::nullopt, "TA", "A", {}, {std::move(child)}}; }
 
-FormValue NestedLists(std::size_t depth)
-{
+FormValue NestedLists(std::size_t depth) {
     FormValue value = FormValue::List({});
-    for (std::size_t i = 1; i < depth; ++i)
-        value = FormValue::List({value});
+    for (std::size_t i = 1; i < depth; ++i) value = FormValue::List({value});
     return value;
 }
 
@@ -55,8 +49,7 @@ const UnwritableCase UnwritableCases[] = {
     {"NullInList", WithProperty(FormValue::List({FormValue::Int(1), FormValue::Null()})),
      "(A.P[1]): a Null value would end the list"},
     {"EmptySetElement", WithProperty(FormValue::Set({"a", ""})), "empty set element"},
-    {"Int64ItemOrder",
-     WithProperty(FormValue::CollectionOf({{FormValue::Int(ValueType::Int64, 1), {}}})),
+    {"Int64ItemOrder", WithProperty(FormValue::CollectionOf({{FormValue::Int(ValueType::Int64, 1), {}}})),
      "(A.P[0]): a collection item order must be an Int8, Int16 or Int32, not Int64"},
     {"ChildPosFlagWithoutPosition", WithChild(FormObject{ffChildPos, std::nullopt, "TB", "B", {}, {}}),
      "child position flag and the child position disagree"},
@@ -68,8 +61,7 @@ const UnwritableCase UnwritableCases[] = {
 
 class UnwritableTreeTest : public testing::TestWithParam<UnwritableCase> {};
 
-TEST_P(UnwritableTreeTest, RaisesFilerErrorNamingThePlace)
-{
+TEST_P(UnwritableTreeTest, RaisesFilerErrorNamingThePlace) {
     try {
         WriteFormStream(GetParam().Form);
         ADD_FAILURE() << "written without an error";
@@ -81,18 +73,16 @@ TEST_P(UnwritableTreeTest, RaisesFilerErrorNamingThePlace)
 INSTANTIATE_TEST_SUITE_P(Trees, UnwritableTreeTest, testing::ValuesIn(UnwritableCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(FormStreamWriterTest, NestingUpToTheLimitIsWritten)
-{
+TEST(FormStreamWriterTest, NestingUpToTheLimitIsWritten) {
     const FormObject form = WithProperty(NestedLists(MaxFormNesting - 1));
     EXPECT_EQ(ReadFormStream(WriteFormStream(form)), form);
 }
 
 // A length byte of 0xF0 or more would read as an object prefix.
-TEST(FormStreamWriterTest, LongClassNamesGetAPrefix)
-{
+TEST(FormStreamWriterTest, LongClassNamesGetAPrefix) {
     const FormObject form = WithChild(FormObject{0, std::nullopt, std::string(240, 'T'), "B", {}, {}});
     const std::vector<uint8_t> stream = WriteFormStream(form);
-    const std::size_t childStart = 4 + 3 + 2 + 1;   // signature, "TA", "A", end of properties
+    const std::size_t childStart = 4 + 3 + 2 + 1;  // signature, "TA", "A", end of properties
     EXPECT_EQ(stream.at(childStart), 0xF0);
     EXPECT_EQ(ReadFormStream(stream), form);
 }

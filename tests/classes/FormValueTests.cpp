@@ -10,8 +10,7 @@
 namespace classes {
 namespace {
 
-TEST(FormValueTest, IntTakesTheSmallestKindThatHoldsTheValue)
-{
+TEST(FormValueTest, IntTakesTheSmallestKindThatHoldsTheValue) {
     const struct {
         int64_t Value;
         ValueType Expected;
@@ -36,8 +35,7 @@ TEST(FormValueTest, IntTakesTheSmallestKindThatHoldsTheValue)
     }
 }
 
-TEST(FormValueTest, IntegerFitsTypeChecksTheKindsRange)
-{
+TEST(FormValueTest, IntegerFitsTypeChecksTheKindsRange) {
     EXPECT_FALSE(FormValue::Int(ValueType::Int8, 128).IntegerFitsType());
     EXPECT_FALSE(FormValue::Int(ValueType::Int16, -32769).IntegerFitsType());
     EXPECT_FALSE(FormValue::Int(ValueType::Int32, int64_t{1} << 31).IntegerFitsType());
@@ -45,8 +43,7 @@ TEST(FormValueTest, IntegerFitsTypeChecksTheKindsRange)
     EXPECT_FALSE(FormValue::String("1").IntegerFitsType());
 }
 
-TEST(FormValueTest, KindsAreClassified)
-{
+TEST(FormValueTest, KindsAreClassified) {
     for (const ValueType type : {ValueType::Int8, ValueType::Int16, ValueType::Int32, ValueType::Int64}) {
         EXPECT_TRUE(FormValue::Int(type, 1).IsInteger()) << ValueTypeName(type);
         EXPECT_FALSE(FormValue::Int(type, 1).IsString()) << ValueTypeName(type);
@@ -61,16 +58,14 @@ TEST(FormValueTest, KindsAreClassified)
     EXPECT_FALSE(IsOrderType(ValueType::Int64));
 }
 
-TEST(FormValueTest, AsBooleanReadsOnlyBooleans)
-{
+TEST(FormValueTest, AsBooleanReadsOnlyBooleans) {
     EXPECT_TRUE(FormValue::Boolean(true).AsBoolean());
     EXPECT_FALSE(FormValue::Boolean(false).AsBoolean());
     EXPECT_THROW(FormValue::Int(1).AsBoolean(), EConvertError);
     EXPECT_THROW(FormValue::Ident("True").AsBoolean(), EConvertError);
 }
 
-TEST(FormValueTest, EqualityComparesKindAndPayload)
-{
+TEST(FormValueTest, EqualityComparesKindAndPayload) {
     EXPECT_EQ(FormValue::Int(5), FormValue::Int(ValueType::Int8, 5));
     EXPECT_NE(FormValue::Int(ValueType::Int16, 5), FormValue::Int(ValueType::Int8, 5));
     EXPECT_NE(FormValue::String("a"), FormValue::String("a", ValueType::WString));
@@ -78,8 +73,7 @@ TEST(FormValueTest, EqualityComparesKindAndPayload)
     EXPECT_NE(FormValue::CollectionOf({{FormValue::Int(1), {}}}), FormValue::CollectionOf({{std::nullopt, {}}}));
 }
 
-TEST(FormValueTest, KindsHaveNames)
-{
+TEST(FormValueTest, KindsHaveNames) {
     EXPECT_EQ(ValueTypeName(ValueType::Null), "Null");
     EXPECT_EQ(ValueTypeName(ValueType::UTF8String), "UTF8String");
     EXPECT_EQ(ValueTypeName(ValueType::Double), "Double");

@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 
 class FormcTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Folder = fs::temp_directory_path() /
                  ("formc-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(Folder);
@@ -30,21 +29,18 @@ protected:
 
     void TearDown() override { fs::remove_all(Folder); }
 
-    void WriteFile(const fs::path& relative, const std::string& contents) const
-    {
+    void WriteFile(const fs::path& relative, const std::string& contents) const {
         std::ofstream(Folder / relative, std::ios::binary) << contents;
     }
 
-    std::string ReadFile(const fs::path& relative) const
-    {
+    std::string ReadFile(const fs::path& relative) const {
         std::ifstream file(Folder / relative, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
     // Runs formc from another folder, so that file references must be found
     // next to the input and not in the working folder; returns its exit code.
-    int RunFormc(const std::string& input, const std::string& output) const
-    {
+    int RunFormc(const std::string& input, const std::string& output) const {
         const std::string command = "cd / && '" FORMC_PATH "' '" + (Folder / input).string() + "' '" +
                                     (Folder / output).string() + "' 2> '" + (Folder / "stderr.txt").string() + "'";
         const int status = std::system(command.c_str());
@@ -54,21 +50,20 @@ protected:
     fs::path Folder;
 };
 
-TEST_F(FormcTest, CompilesAFormWithAFileReference)
-{
+TEST_F(FormcTest, CompilesAFormWithAFileReference) {
     WriteFile("images/dot.bin", std::string("\x89PNG\0\x01", 6));
     WriteFile("Form1.txt", "object Form1: TForm1\n  Picture.Data = {@ 'images/dot.bin'}\nend\n");
 
     ASSERT_EQ(RunFormc("Form1.txt", "Form1.bin"), 0) << ReadFile("stderr.txt");
     const std::string stream = ReadFile("Form1.bin");
     const FormObject form = ReadFormStream(std::span(reinterpret_cast<const uint8_t*>(stream.data()), stream.size()));
-    const FormObject expected{0, std::nullopt, "TForm1", "Form1",
-                              {{"Picture.Data", FormValue::Binary({0x89, 'P', 'N', 'G', 0x00, 0x01})}}, {}};
+    const FormObject expected{
+        0, std::nullopt, "TForm1", "Form1", {{"Picture.Data", FormValue::Binary({0x89, 'P', 'N', 'G', 0x00, 0x01})}},
+        {}};
     EXPECT_EQ(form, expected);
 }
 
-TEST_F(FormcTest, ReportsASyntaxErrorWithTheFileName)
-{
+TEST_F(FormcTest, ReportsASyntaxErrorWithTheFileName) {
     WriteFile("Broken.txt", "object Form1: TForm1\n  Left 5\nend\n");
 
     EXPECT_EQ(RunFormc("Broken.txt", "Broken.bin"), 1);
@@ -77,8 +72,7 @@ TEST_F(FormcTest, ReportsASyntaxErrorWithTheFileName)
     EXPECT_FALSE(fs::exists(Folder / "Broken.bin"));
 }
 
-TEST_F(FormcTest, ReportsAMissingReferencedFile)
-{
+TEST_F(FormcTest, ReportsAMissingReferencedFile) {
     WriteFile("Form1.txt", "object Form1: TForm1\n  Picture.Data = {@ 'images/none.png'}\nend\n");
 
     EXPECT_EQ(RunFormc("Form1.txt", "Form1.bin"), 1);
@@ -88,8 +82,7 @@ TEST_F(FormcTest, ReportsAMissingReferencedFile)
     EXPECT_FALSE(fs::exists(Folder / "Form1.bin"));
 }
 
-TEST_F(FormcTest, ReportsAMissingInput)
-{
+TEST_F(FormcTest, ReportsAMissingInput) {
     EXPECT_EQ(RunFormc("none.txt", "none.bin"), 1);
     EXPECT_NE(ReadFile("stderr.txt").find("cannot open"), std::string::npos);
 }

@@ -5,8 +5,7 @@
 
 namespace classes::test {
 
-std::string_view SampleFormText()
-{
+std::string_view SampleFormText() {
     return R"(object TMSForm3: TTMSForm3
   Left = 192
   Top = -8
@@ -62,9 +61,6 @@ end
 )";
 }
 
-Bytes SampleFormStream()
-{
-    return WriteFormStream(ParseTextForm(SampleFormText(), {}));
-}
+Bytes SampleFormStream() { return WriteFormStream(ParseTextForm(SampleFormText(), {})); }
 
 }  // namespace classes::test

@@ -18,8 +18,7 @@ struct Watch {
     bool Fired = false;
 };
 
-std::vector<Watch>& Watches()
-{
+std::vector<Watch>& Watches() {
     static std::vector<Watch> watches;
     return watches;
 }
@@ -36,54 +35,43 @@ constexpr EnumName<TTestOption> OptionNames[] = {
     {"opC", TTestOption::opC},
 };
 
-std::optional<int64_t> IdentToTestColor(std::string_view ident)
-{
-    if (SameText(ident, "clRed"))
-        return 0x0000FF;
-    if (SameText(ident, "clTeal"))
-        return 0x808000;
+std::optional<int64_t> IdentToTestColor(std::string_view ident) {
+    if (SameText(ident, "clRed")) return 0x0000FF;
+    if (SameText(ident, "clTeal")) return 0x808000;
     return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<std::string>& Journal()
-{
+std::vector<std::string>& Journal() {
     static std::vector<std::string> entries;
     return entries;
 }
 
-void Note(const std::string& entry)
-{
+void Note(const std::string& entry) {
     Journal().push_back(entry);
     // By index and on a copy: a check may note entries of its own.
     for (size_t i = 0; i < Watches().size(); ++i) {
-        if (Watches()[i].Fired || Watches()[i].Entry != entry)
-            continue;
+        if (Watches()[i].Fired || Watches()[i].Entry != entry) continue;
         Watches()[i].Fired = true;
         const std::function<void()> check = Watches()[i].Check;
         check();
     }
 }
 
-void WhenNoted(const std::string& entry, std::function<void()> check)
-{
+void WhenNoted(const std::string& entry, std::function<void()> check) {
     Watches().push_back({entry, std::move(check)});
 }
 
-void ResetJournal()
-{
+void ResetJournal() {
     for (const Watch& watch : Watches())
-        if (!watch.Fired)
-            ADD_FAILURE() << "the journal never noted \"" << watch.Entry << "\"";
+        if (!watch.Fired) ADD_FAILURE() << "the journal never noted \"" << watch.Entry << "\"";
     Watches().clear();
     Journal().clear();
 }
 
-std::string Who(const TObject* object)
-{
-    if (!object)
-        return "nil";
+std::string Who(const TObject* object) {
+    if (!object) return "nil";
     if (const auto* component = dynamic_cast<const TComponent*>(object); component && !component->Name().empty())
         return component->Name();
     return "(" + object->ClassName() + ")";
@@ -91,8 +79,7 @@ std::string Who(const TObject* object)
 
 // TTestRoot
 
-const TClassInfo& TTestRoot::StaticClassInfo()
-{
+const TClassInfo& TTestRoot::StaticClassInfo() {
     static const TClassInfo info = [] {
         TClassInfo c("TTestRoot", &TComponent::StaticClassInfo(), FactoryOf<TTestRoot>());
         c.Add(StringProperty("Caption", &TTestRoot::SetCaption));
@@ -113,62 +100,41 @@ const TClassInfo& TTestRoot::StaticClassInfo()
     return info;
 }
 
-TTestRoot::~TTestRoot()
-{
+TTestRoot::~TTestRoot() {
     Destroying();
     Note(Who(this) + " destroyed");
     // While this still is a TTestRoot, so its published fields are cleared too.
     DestroyComponents();
 }
 
-void TTestRoot::SetCaption(const std::string& caption)
-{
-    Note(Who(this) + ".Caption = " + caption);
-}
+void TTestRoot::SetCaption(const std::string& caption) { Note(Who(this) + ".Caption = " + caption); }
 
-void TTestRoot::SetActiveControl(TTestPanel* control)
-{
+void TTestRoot::SetActiveControl(TTestPanel* control) {
     Note(Who(this) + ".ActiveControl -> " + Who(control));
     FActiveControl = control;
 }
 
-void TTestRoot::PanelClick(TObject* sender)
-{
-    Note(Who(this) + ".PanelClick(" + Who(sender) + ")");
-}
+void TTestRoot::PanelClick(TObject* sender) { Note(Who(this) + ".PanelClick(" + Who(sender) + ")"); }
 
-void TTestRoot::ButtonClick(TObject* sender)
-{
-    Note(Who(this) + ".ButtonClick(" + Who(sender) + ")");
-}
+void TTestRoot::ButtonClick(TObject* sender) { Note(Who(this) + ".ButtonClick(" + Who(sender) + ")"); }
 
-void TTestRoot::CountChanged(int count)
-{
-    Note(Who(this) + ".CountChanged(" + std::to_string(count) + ")");
-}
+void TTestRoot::CountChanged(int count) { Note(Who(this) + ".CountChanged(" + std::to_string(count) + ")"); }
 
-void TTestRoot::Loaded()
-{
+void TTestRoot::Loaded() {
     TComponent::Loaded();
     Note(Who(this) + " Loaded");
 }
 
-void TTestRoot::ReadingFinished()
-{
-    Note(Who(this) + " ReadingFinished");
-}
+void TTestRoot::ReadingFinished() { Note(Who(this) + " ReadingFinished"); }
 
-void TTestRoot::Notification(TComponent* component, Operation operation)
-{
+void TTestRoot::Notification(TComponent* component, Operation operation) {
     TComponent::Notification(component, operation);
-    if (operation == Operation::Remove && component == FActiveControl)
-        FActiveControl = nullptr;
+    if (operation == Operation::Remove && component == FActiveControl) FActiveControl = nullptr;
 }
 
 // TTestPanel
 
-const TClassInfo& TTestPanel::StaticClassInfo()
-{
+const TClassInfo& TTestPanel::StaticClassInfo() {
     static const TClassInfo info = [] {
         TClassInfo c("TTestPanel", &TComponent::StaticClassInfo(), FactoryOf<TTestPanel>());
         c.Add(StringProperty("Caption", &TTestPanel::SetCaption));
@@ -178,59 +144,44 @@ const TClassInfo& TTestPanel::StaticClassInfo()
     return info;
 }
 
-TTestPanel::~TTestPanel()
-{
+TTestPanel::~TTestPanel() {
     Destroying();
     Note(Who(this) + " destroyed");
-    for (TTestPanel* control : FControls)
-        control->FParent = nullptr;
-    if (auto* parent = dynamic_cast<TTestPanel*>(FParent))
-        std::erase(parent->FControls, this);
+    for (TTestPanel* control : FControls) control->FParent = nullptr;
+    if (auto* parent = dynamic_cast<TTestPanel*>(FParent)) std::erase(parent->FControls, this);
 }
 
-void TTestPanel::Construct()
-{
-    Note(Who(this) + " created in " + Who(Owner()));
-}
+void TTestPanel::Construct() { Note(Who(this) + " created in " + Who(Owner())); }
 
-void TTestPanel::SetParentComponent(TComponent* parent)
-{
+void TTestPanel::SetParentComponent(TComponent* parent) {
     Note(Who(this) + " parent " + Who(parent));
-    if (auto* old = dynamic_cast<TTestPanel*>(FParent))
-        std::erase(old->FControls, this);
+    if (auto* old = dynamic_cast<TTestPanel*>(FParent)) std::erase(old->FControls, this);
     FParent = parent;
-    if (auto* panel = dynamic_cast<TTestPanel*>(parent))
-        panel->FControls.push_back(this);
+    if (auto* panel = dynamic_cast<TTestPanel*>(parent)) panel->FControls.push_back(this);
 }
 
-void TTestPanel::Loaded()
-{
+void TTestPanel::Loaded() {
     TComponent::Loaded();
     Note(Who(this) + " Loaded");
 }
 
-void TTestPanel::SetCaption(const std::string& caption)
-{
+void TTestPanel::SetCaption(const std::string& caption) {
     Note(Who(this) + ".Caption = " + caption);
     FCaption = caption;
 }
 
-void TTestPanel::SetOnClick(TNotifyEvent handler)
-{
+void TTestPanel::SetOnClick(TNotifyEvent handler) {
     Note(Who(this) + ".OnClick bound");
     FOnClick = std::move(handler);
 }
 
-void TTestPanel::Click()
-{
-    if (FOnClick)
-        FOnClick(this);
+void TTestPanel::Click() {
+    if (FOnClick) FOnClick(this);
 }
 
 // TTestLinker
 
-const TClassInfo& TTestLinker::StaticClassInfo()
-{
+const TClassInfo& TTestLinker::StaticClassInfo() {
     static const TClassInfo info = [] {
         TClassInfo c("TTestLinker", &TComponent::StaticClassInfo(), FactoryOf<TTestLinker>());
         c.Add(LinkProperty("Target", &TTestLinker::SetTarget));
@@ -240,62 +191,45 @@ const TClassInfo& TTestLinker::StaticClassInfo()
     return info;
 }
 
-TTestLinker::~TTestLinker()
-{
+TTestLinker::~TTestLinker() {
     Destroying();
     Note(Who(this) + " destroyed");
 }
 
-void TTestLinker::Construct()
-{
-    Note(Who(this) + " created in " + Who(Owner()));
-}
+void TTestLinker::Construct() { Note(Who(this) + " created in " + Who(Owner())); }
 
-void TTestLinker::SetParentComponent(TComponent* parent)
-{
-    Note(Who(this) + " parent " + Who(parent));
-}
+void TTestLinker::SetParentComponent(TComponent* parent) { Note(Who(this) + " parent " + Who(parent)); }
 
-void TTestLinker::Loaded()
-{
+void TTestLinker::Loaded() {
     TComponent::Loaded();
     Note(Who(this) + " Loaded");
 }
 
-void TTestLinker::SetTarget(TComponent* target)
-{
+void TTestLinker::SetTarget(TComponent* target) {
     Note(Who(this) + ".Target -> " + Who(target));
-    if (FTarget && FTarget != FPanel)
-        RemoveFreeNotification(FTarget);
+    if (FTarget && FTarget != FPanel) RemoveFreeNotification(FTarget);
     FTarget = target;
     FreeNotification(target);
 }
 
-void TTestLinker::SetPanel(TTestPanel* panel)
-{
+void TTestLinker::SetPanel(TTestPanel* panel) {
     Note(Who(this) + ".Panel -> " + Who(panel));
-    if (FPanel && FPanel != FTarget)
-        RemoveFreeNotification(FPanel);
+    if (FPanel && FPanel != FTarget) RemoveFreeNotification(FPanel);
     FPanel = panel;
     FreeNotification(panel);
 }
 
-void TTestLinker::Notification(TComponent* component, Operation operation)
-{
+void TTestLinker::Notification(TComponent* component, Operation operation) {
     TComponent::Notification(component, operation);
-    if (operation != Operation::Remove)
-        return;
+    if (operation != Operation::Remove) return;
     Note(Who(this) + " told " + Who(component) + " removed");
-    if (component == FTarget)
-        FTarget = nullptr;
-    if (component == FPanel)
-        FPanel = nullptr;
+    if (component == FTarget) FTarget = nullptr;
+    if (component == FPanel) FPanel = nullptr;
 }
 
 // TTestFont, TTestItem, TTestItems
 
-const TClassInfo& TTestFont::StaticClassInfo()
-{
+const TClassInfo& TTestFont::StaticClassInfo() {
     static const TClassInfo info = [] {
         TClassInfo c("TTestFont", &TPersistent::StaticClassInfo());
         c.Add(StringProperty("Name", &TTestFont::SetName));
@@ -306,25 +240,19 @@ const TClassInfo& TTestFont::StaticClassInfo()
     return info;
 }
 
-void TTestFont::SetName(const std::string& name)
-{
+void TTestFont::SetName(const std::string& name) {
     Note(Who(&FOwner) + ".Font.Name = " + name);
     FName = name;
 }
 
-void TTestFont::SetSize(int size)
-{
-    Note(Who(&FOwner) + ".Font.Size = " + std::to_string(size));
-}
+void TTestFont::SetSize(int size) { Note(Who(&FOwner) + ".Font.Size = " + std::to_string(size)); }
 
-void TTestFont::SetLink(TComponent* link)
-{
+void TTestFont::SetLink(TComponent* link) {
     Note(Who(&FOwner) + ".Font.Link -> " + Who(link));
     FLink = link;
 }
 
-const TClassInfo& TTestItem::StaticClassInfo()
-{
+const TClassInfo& TTestItem::StaticClassInfo() {
     static const TClassInfo info = [] {
         TClassInfo c("TTestItem", &TCollectionItem::StaticClassInfo());
         c.Add(StringProperty("Caption", &TTestItem::SetCaption));
@@ -335,40 +263,34 @@ const TClassInfo& TTestItem::StaticClassInfo()
     return info;
 }
 
-std::string TTestItem::Who() const
-{
+std::string TTestItem::Who() const {
     const auto& items = dynamic_cast<const TTestItems&>(Collection());
     return test::Who(&items.Owner()) + ".Items[" + std::to_string(Index()) + "]";
 }
 
-void TTestItem::SetCaption(const std::string& caption)
-{
+void TTestItem::SetCaption(const std::string& caption) {
     Note(Who() + ".Caption = " + caption);
     FCaption = caption;
 }
 
-void TTestItem::SetValue(int value)
-{
+void TTestItem::SetValue(int value) {
     Note(Who() + ".Value = " + std::to_string(value));
     FValue = value;
 }
 
-void TTestItem::SetLink(TComponent* link)
-{
+void TTestItem::SetLink(TComponent* link) {
     Note(Who() + ".Link -> " + test::Who(link));
     FLink = link;
 }
 
-const TClassInfo& TTestItems::StaticClassInfo()
-{
+const TClassInfo& TTestItems::StaticClassInfo() {
     static const TClassInfo info("TTestItems", &TCollection::StaticClassInfo());
     return info;
 }
 
 // TTestStyled
 
-const TClassInfo& TTestStyled::StaticClassInfo()
-{
+const TClassInfo& TTestStyled::StaticClassInfo() {
     static const TClassInfo info = [] {
         TClassInfo c("TTestStyled", &TComponent::StaticClassInfo(), FactoryOf<TTestStyled>());
         c.Add(IntegerProperty("Count", &TTestStyled::SetCount));
@@ -387,70 +309,43 @@ const TClassInfo& TTestStyled::StaticClassInfo()
 }
 
 TTestStyled::TTestStyled(TComponent* owner)
-    : TComponent(owner), FFont(std::make_unique<TTestFont>(*this)), FItems(std::make_unique<TTestItems>(*this))
-{
-}
+    : TComponent(owner), FFont(std::make_unique<TTestFont>(*this)), FItems(std::make_unique<TTestItems>(*this)) {}
 
-TTestStyled::~TTestStyled()
-{
+TTestStyled::~TTestStyled() {
     Destroying();
     Note(Who(this) + " destroyed");
 }
 
-void TTestStyled::Construct()
-{
-    Note(Who(this) + " created in " + Who(Owner()));
-}
+void TTestStyled::Construct() { Note(Who(this) + " created in " + Who(Owner())); }
 
-void TTestStyled::SetParentComponent(TComponent* parent)
-{
-    Note(Who(this) + " parent " + Who(parent));
-}
+void TTestStyled::SetParentComponent(TComponent* parent) { Note(Who(this) + " parent " + Who(parent)); }
 
-void TTestStyled::Loaded()
-{
+void TTestStyled::Loaded() {
     TComponent::Loaded();
     Note(Who(this) + " Loaded");
 }
 
-void TTestStyled::SetCount(int count)
-{
-    Note(Who(this) + ".Count = " + std::to_string(count));
-}
+void TTestStyled::SetCount(int count) { Note(Who(this) + ".Count = " + std::to_string(count)); }
 
-void TTestStyled::SetColor(int32_t color)
-{
-    Note(Who(this) + ".Color = " + std::to_string(color));
-}
+void TTestStyled::SetColor(int32_t color) { Note(Who(this) + ".Color = " + std::to_string(color)); }
 
-void TTestStyled::SetEnabled(bool enabled)
-{
-    Note(Who(this) + ".Enabled = " + (enabled ? "true" : "false"));
-}
+void TTestStyled::SetEnabled(bool enabled) { Note(Who(this) + ".Enabled = " + (enabled ? "true" : "false")); }
 
-void TTestStyled::SetText(const std::string& text)
-{
-    Note(Who(this) + ".Text = " + text);
-}
+void TTestStyled::SetText(const std::string& text) { Note(Who(this) + ".Text = " + text); }
 
-void TTestStyled::SetMode(TTestMode mode)
-{
+void TTestStyled::SetMode(TTestMode mode) {
     for (const auto& name : ModeNames)
-        if (name.Value == mode)
-            Note(Who(this) + ".Mode = " + name.Name);
+        if (name.Value == mode) Note(Who(this) + ".Mode = " + name.Name);
 }
 
-void TTestStyled::SetOptions(SetOf<TTestOption> options)
-{
+void TTestStyled::SetOptions(SetOf<TTestOption> options) {
     std::string text;
     for (const auto& name : OptionNames)
-        if (options.Contains(name.Value))
-            text += (text.empty() ? "" : ",") + std::string(name.Name);
+        if (options.Contains(name.Value)) text += (text.empty() ? "" : ",") + std::string(name.Name);
     Note(Who(this) + ".Options = [" + text + "]");
 }
 
-void TTestStyled::SetData(const std::vector<uint8_t>& data)
-{
+void TTestStyled::SetData(const std::vector<uint8_t>& data) {
     std::string text;
     for (uint8_t byte : data) {
         char hex[4];
@@ -460,24 +355,20 @@ void TTestStyled::SetData(const std::vector<uint8_t>& data)
     Note(Who(this) + ".Data = {" + text + "}");
 }
 
-void TTestStyled::SetRatio(double ratio)
-{
+void TTestStyled::SetRatio(double ratio) {
     std::ostringstream text;
     text << ratio;
     Note(Who(this) + ".Ratio = " + text.str());
 }
 
-void TTestStyled::Notification(TComponent* component, Operation operation)
-{
+void TTestStyled::Notification(TComponent* component, Operation operation) {
     TComponent::Notification(component, operation);
-    if (operation == Operation::Remove && component == FFont->Link())
-        FFont->ClearLink();
+    if (operation == Operation::Remove && component == FFont->Link()) FFont->ClearLink();
 }
 
 // TTestFrame
 
-const TClassInfo& TTestFrame::StaticClassInfo()
-{
+const TClassInfo& TTestFrame::StaticClassInfo() {
     static const TClassInfo info = [] {
         TClassInfo c("TTestFrame", &TTestPanel::StaticClassInfo(), FactoryOf<TTestFrame>());
         c.Add(ObjectProperty("Inner", &TTestFrame::Inner));
@@ -486,32 +377,27 @@ const TClassInfo& TTestFrame::StaticClassInfo()
     return info;
 }
 
-void TTestFrame::Construct()
-{
+void TTestFrame::Construct() {
     TTestPanel::Construct();
     CreateComponent(this, FInner);
     FInner->SetName("Inner");
 }
 
-void TTestFrame::Notification(TComponent* component, Operation operation)
-{
+void TTestFrame::Notification(TComponent* component, Operation operation) {
     TTestPanel::Notification(component, operation);
-    if (operation == Operation::Remove && component == FInner)
-        FInner = nullptr;
+    if (operation == Operation::Remove && component == FInner) FInner = nullptr;
 }
 
 // Registration
 
-TestClassesRegistered::TestClassesRegistered()
-{
+TestClassesRegistered::TestClassesRegistered() {
     RegisterClass(TTestPanel::StaticClassInfo());
     RegisterClass(TTestLinker::StaticClassInfo());
     RegisterClass(TTestStyled::StaticClassInfo());
     RegisterClass(TTestFrame::StaticClassInfo());
 }
 
-TestClassesRegistered::~TestClassesRegistered()
-{
+TestClassesRegistered::~TestClassesRegistered() {
     UnRegisterClass(TTestPanel::StaticClassInfo());
     UnRegisterClass(TTestLinker::StaticClassInfo());
     UnRegisterClass(TTestStyled::StaticClassInfo());

@@ -213,8 +213,7 @@ public:
     explicit TTestFrame(TComponent* owner) : TTestPanel(owner) {}
 
     void Construct() override;
-    std::vector<TComponent*> SubComponents() const override
-    {
+    std::vector<TComponent*> SubComponents() const override {
         return FInner ? std::vector<TComponent*>{FInner} : std::vector<TComponent*>{};
     }
     TTestPanel* Inner() const { return FInner; }

@@ -10,26 +10,24 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-TEST(TextEncodingTest, AcceptsWellFormedUtf8)
-{
-    for (const char* text : {"", "plain", "\xC3\xA9", "\xE2\x82\xAC", "\xEF\xBF\xBF", "\xF0\x9F\x98\x80",
-                             "\xF4\x8F\xBF\xBF"}) {
+TEST(TextEncodingTest, AcceptsWellFormedUtf8) {
+    for (const char* text :
+         {"", "plain", "\xC3\xA9", "\xE2\x82\xAC", "\xEF\xBF\xBF", "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF"}) {
         EXPECT_TRUE(IsValidUtf8(text)) << text;
     }
 }
 
-TEST(TextEncodingTest, RejectsMalformedUtf8)
-{
+TEST(TextEncodingTest, RejectsMalformedUtf8) {
     const char* const malformed[] = {
-        "\x80",               // continuation without a lead byte
-        "\xC3",               // sequence cut short
-        "\xE2\x82",           // sequence cut short
-        "\xC3\x28",           // lead byte followed by ASCII
-        "\xC0\xAF",           // overlong '/'
-        "\xE0\x80\xAF",       // overlong '/'
-        "\xF0\x80\x80\xAF",   // overlong '/'
-        "\xED\xA0\x80",       // a surrogate
-        "\xF4\x90\x80\x80",   // past U+10FFFF
+        "\x80",              // continuation without a lead byte
+        "\xC3",              // sequence cut short
+        "\xE2\x82",          // sequence cut short
+        "\xC3\x28",          // lead byte followed by ASCII
+        "\xC0\xAF",          // overlong '/'
+        "\xE0\x80\xAF",      // overlong '/'
+        "\xF0\x80\x80\xAF",  // overlong '/'
+        "\xED\xA0\x80",      // a surrogate
+        "\xF4\x90\x80\x80",  // past U+10FFFF
         "\xF8\x88\x80\x80\x80",
         "ok\xFF",
     };
@@ -40,8 +38,7 @@ TEST(TextEncodingTest, RejectsMalformedUtf8)
     }
 }
 
-TEST(TextEncodingTest, NextCodePointLeavesThePositionOnFailure)
-{
+TEST(TextEncodingTest, NextCodePointLeavesThePositionOnFailure) {
     std::size_t position = 1;
     EXPECT_EQ(NextCodePoint("a\xC3\xA9", position), U'\u00E9');
     EXPECT_EQ(position, 3u);
@@ -55,8 +52,7 @@ struct Utf16Case {
     std::string Utf8;
 };
 
-TEST(TextEncodingTest, ConvertsUtf16BothWays)
-{
+TEST(TextEncodingTest, ConvertsUtf16BothWays) {
     const Utf16Case cases[] = {
         {{}, ""},
         {{'A', 0}, "A"},
@@ -72,33 +68,28 @@ TEST(TextEncodingTest, ConvertsUtf16BothWays)
     }
 }
 
-TEST(TextEncodingTest, RejectsUnpairedSurrogates)
-{
+TEST(TextEncodingTest, RejectsUnpairedSurrogates) {
     const Bytes cases[] = {
-        {0x00, 0xD8},               // high at the end
-        {0x00, 0xDC},               // low alone
-        {0x00, 0xDC, 0x00, 0xD8},   // the pair reversed
-        {0x00, 0xD8, 'A', 0x00},    // high followed by a normal unit
-        {0x00, 0xD8, 0x00, 0xD8},   // two highs
+        {0x00, 0xD8},              // high at the end
+        {0x00, 0xDC},              // low alone
+        {0x00, 0xDC, 0x00, 0xD8},  // the pair reversed
+        {0x00, 0xD8, 'A', 0x00},   // high followed by a normal unit
+        {0x00, 0xD8, 0x00, 0xD8},  // two highs
     };
-    for (const Bytes& utf16 : cases)
-        EXPECT_FALSE(Utf16LeToUtf8(utf16)) << testing::PrintToString(utf16);
+    for (const Bytes& utf16 : cases) EXPECT_FALSE(Utf16LeToUtf8(utf16)) << testing::PrintToString(utf16);
 }
 
-TEST(TextEncodingTest, Latin1RoundTripsEveryByte)
-{
+TEST(TextEncodingTest, Latin1RoundTripsEveryByte) {
     Bytes all(256);
-    for (std::size_t i = 0; i < all.size(); ++i)
-        all[i] = static_cast<uint8_t>(i);
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<uint8_t>(i);
     const std::string utf8 = Latin1ToUtf8(all);
     EXPECT_TRUE(IsValidUtf8(utf8));
     EXPECT_EQ(Utf8ToLatin1(utf8), all);
     EXPECT_EQ(Latin1ToUtf8(Bytes{0xE9, 0xFF}), "\xC3\xA9\xC3\xBF");
 }
 
-TEST(TextEncodingTest, Latin1CannotHoldLaterCharacters)
-{
-    EXPECT_FALSE(Utf8ToLatin1("\xC4\x80"));   // U+0100
+TEST(TextEncodingTest, Latin1CannotHoldLaterCharacters) {
+    EXPECT_FALSE(Utf8ToLatin1("\xC4\x80"));  // U+0100
     EXPECT_FALSE(Utf8ToLatin1("\xE2\x82\xAC"));
 }
 

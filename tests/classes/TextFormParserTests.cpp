@@ -13,21 +13,16 @@
 namespace classes::test {
 namespace {
 
-FormObject Parse(std::string_view text)
-{
-    return ParseTextForm(text, {});
-}
+FormObject Parse(std::string_view text) { return ParseTextForm(text, {}); }
 
 // The value of property P in a one-property form.
-FormValue ParseValue(const std::string& value)
-{
+FormValue ParseValue(const std::string& value) {
     const FormObject form = Parse("object A: TA\n  P = " + value + "\nend\n");
     EXPECT_EQ(form.Properties.size(), 1u);
     return form.Properties.at(0).Value;
 }
 
-FormCollectionItem Item(std::optional<FormValue> order, std::vector<FormProperty> properties)
-{
+FormCollectionItem Item(std::optional<FormValue> order, std::vector<FormProperty> properties) {
     return {std::move(order), std::move(properties)};
 }
 
@@ -69,8 +64,8 @@ const ValueCase ValueCases[] = {
     {"Set", "[fsBold, fsItalic]", FormValue::Set({"fsBold", "fsItalic"})},
     {"EmptySet", "[]", FormValue::Set({})},
     {"List", "(1 'a'\n  (2) ())",
-     FormValue::List({FormValue::Int(1), FormValue::String("a"), FormValue::List({FormValue::Int(2)}),
-                      FormValue::List({})})},
+     FormValue::List(
+         {FormValue::Int(1), FormValue::String("a"), FormValue::List({FormValue::Int(2)}), FormValue::List({})})},
     {"Collection", "<\n item\n  Width = 5\n  Font.Size = 9\n end\n ITEM [3]\n end>",
      FormValue::CollectionOf({Item(std::nullopt, {{"Width", FormValue::Int(5)}, {"Font.Size", FormValue::Int(9)}}),
                               Item(FormValue::Int(3), {})})},
@@ -82,13 +77,9 @@ const ValueCase ValueCases[] = {
 
 class TextValueTest : public testing::TestWithParam<ValueCase> {};
 
-TEST_P(TextValueTest, ParsesToTheKindAStreamStores)
-{
-    EXPECT_EQ(ParseValue(GetParam().Text), GetParam().Expected);
-}
+TEST_P(TextValueTest, ParsesToTheKindAStreamStores) { EXPECT_EQ(ParseValue(GetParam().Text), GetParam().Expected); }
 
-TEST_P(TextValueTest, SurvivesTheBinaryStream)
-{
+TEST_P(TextValueTest, SurvivesTheBinaryStream) {
     const FormObject form = Parse("object A: TA\n  P = " + GetParam().Text + "\nend\n");
     EXPECT_EQ(ReadFormStream(WriteFormStream(form)), form);
 }
@@ -96,15 +87,15 @@ TEST_P(TextValueTest, SurvivesTheBinaryStream)
 INSTANTIATE_TEST_SUITE_P(Kinds, TextValueTest, testing::ValuesIn(ValueCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(TextFormParserTest, CompilesToTheFormatsBytes)
-{
-    const FormObject form = Parse("object Form1: TForm1\n"
-                                  "  Left = 5\n"
-                                  "  Width = 300\n"
-                                  "  Caption = 'OK! Found: '#13'HKEY'\n"
-                                  "  Ratio = 1.5\n"
-                                  "  Greeting = 'Gr'#252'n'\n"
-                                  "end\n");
+TEST(TextFormParserTest, CompilesToTheFormatsBytes) {
+    const FormObject form = Parse(
+        "object Form1: TForm1\n"
+        "  Left = 5\n"
+        "  Width = 300\n"
+        "  Caption = 'OK! Found: '#13'HKEY'\n"
+        "  Ratio = 1.5\n"
+        "  Greeting = 'Gr'#252'n'\n"
+        "end\n");
     const Bytes expected = StreamBuilder()
                                .Chars("TPF0")
                                .Short("TForm1")
@@ -125,43 +116,38 @@ TEST(TextFormParserTest, CompilesToTheFormatsBytes)
     EXPECT_EQ(WriteFormStream(form), expected);
 }
 
-TEST(TextFormParserTest, ReadsNestedObjectsWithFlags)
-{
-    const FormObject form = Parse("Inherited Form1: TForm1\n"
-                                  "  Inline = True\n"
-                                  "  inline Frame1: TFrame1 [2]\n"
-                                  "    object Button1: TButton\n"
-                                  "      Caption = 'OK'\n"
-                                  "    END\n"
-                                  "  end\n"
-                                  "  OBJECT TTimer [-1]\n"
-                                  "  end\n"
-                                  "end");
+TEST(TextFormParserTest, ReadsNestedObjectsWithFlags) {
+    const FormObject form = Parse(
+        "Inherited Form1: TForm1\n"
+        "  Inline = True\n"
+        "  inline Frame1: TFrame1 [2]\n"
+        "    object Button1: TButton\n"
+        "      Caption = 'OK'\n"
+        "    END\n"
+        "  end\n"
+        "  OBJECT TTimer [-1]\n"
+        "  end\n"
+        "end");
     const FormObject button{0, std::nullopt, "TButton", "Button1", {{"Caption", FormValue::String("OK")}}, {}};
     const FormObject frame{ffInline | ffChildPos, 2, "TFrame1", "Frame1", {}, {button}};
     const FormObject timer{ffChildPos, -1, "TTimer", "", {}, {}};
-    const FormObject expected{ffInherited, std::nullopt, "TForm1", "Form1",
-                              {{"Inline", FormValue::Boolean(true)}}, {frame, timer}};
+    const FormObject expected{ffInherited,   std::nullopt, "TForm1", "Form1", {{"Inline", FormValue::Boolean(true)}},
+                              {frame, timer}};
     EXPECT_EQ(form, expected);
 }
 
-TEST(TextFormParserTest, NestingUpToTheLimitParses)
-{
+TEST(TextFormParserTest, NestingUpToTheLimitParses) {
     std::string text;
-    for (std::size_t i = 0; i < MaxFormNesting; ++i)
-        text += "object T\n";
-    for (std::size_t i = 0; i < MaxFormNesting; ++i)
-        text += "end\n";
+    for (std::size_t i = 0; i < MaxFormNesting; ++i) text += "object T\n";
+    for (std::size_t i = 0; i < MaxFormNesting; ++i) text += "end\n";
     EXPECT_NO_THROW(Parse(text));
     EXPECT_NO_THROW(Parse("object T\n  P = " + std::string(MaxFormNesting - 1, '(') +
                           std::string(MaxFormNesting - 1, ')') + "\nend"));
 }
 
-TEST(TextFormParserTest, NestingPastTheLimitIsAnError)
-{
+TEST(TextFormParserTest, NestingPastTheLimitIsAnError) {
     std::string objects;
-    for (std::size_t i = 0; i <= MaxFormNesting; ++i)
-        objects += "object T\n";
+    for (std::size_t i = 0; i <= MaxFormNesting; ++i) objects += "object T\n";
     EXPECT_THROW(Parse(objects), EParserError);
     try {
         Parse("object T\n  P = " + std::string(100000, '('));
@@ -173,17 +159,14 @@ TEST(TextFormParserTest, NestingPastTheLimitIsAnError)
 
 class FileReferenceTest : public testing::Test {
 protected:
-    std::vector<uint8_t> ReadFile(const std::string& path)
-    {
+    std::vector<uint8_t> ReadFile(const std::string& path) {
         Requested.push_back(path);
         const auto found = Files.find(path);
-        if (found == Files.end())
-            throw EStreamError("no such file");
+        if (found == Files.end()) throw EStreamError("no such file");
         return found->second;
     }
 
-    FormObject ParseWithFiles(std::string_view text)
-    {
+    FormObject ParseWithFiles(std::string_view text) {
         return ParseTextForm(text, [this](const std::string& path) { return ReadFile(path); });
     }
 
@@ -191,18 +174,17 @@ protected:
     std::vector<std::string> Requested;
 };
 
-TEST_F(FileReferenceTest, BinaryValueTakesTheFilesBytes)
-{
-    const FormObject form = ParseWithFiles("object A: TA\n  Picture.Data = {@ 'images/ok.png'}\n"
-                                           "  Glyph.Data = {\n    @'images/' + 'ok.png'\n  }\nend\n");
+TEST_F(FileReferenceTest, BinaryValueTakesTheFilesBytes) {
+    const FormObject form = ParseWithFiles(
+        "object A: TA\n  Picture.Data = {@ 'images/ok.png'}\n"
+        "  Glyph.Data = {\n    @'images/' + 'ok.png'\n  }\nend\n");
     EXPECT_EQ(Requested, (std::vector<std::string>{"images/ok.png", "images/ok.png"}));
     ASSERT_EQ(form.Properties.size(), 2u);
     EXPECT_EQ(form.Properties[0].Value, FormValue::Binary({0x89, 'P', 'N', 'G'}));
     EXPECT_EQ(form.Properties[1].Value, FormValue::Binary({0x89, 'P', 'N', 'G'}));
 }
 
-TEST_F(FileReferenceTest, UnreadableFileIsReportedAtTheReference)
-{
+TEST_F(FileReferenceTest, UnreadableFileIsReportedAtTheReference) {
     try {
         ParseWithFiles("object A: TA\n  Picture.Data = {@ 'missing.png'}\nend\n");
         ADD_FAILURE() << "parsed without an error";
@@ -211,8 +193,7 @@ TEST_F(FileReferenceTest, UnreadableFileIsReportedAtTheReference)
     }
 }
 
-TEST(TextFormParserTest, FileReferenceWithoutAReaderIsAnError)
-{
+TEST(TextFormParserTest, FileReferenceWithoutAReaderIsAnError) {
     EXPECT_THROW(Parse("object A: TA\n  P = {@ 'a.bin'}\nend"), EParserError);
 }
 
@@ -240,10 +221,8 @@ const ErrorCase ErrorCases[] = {
     {"MissingEnd", "object A: TA\n  Left = 5\n", "Line 3, column 1: expected a property, an object or 'end'"},
     {"TextAfterForm", "object A: TA\nend\nend", "Line 3, column 1: unexpected text after the end of the form"},
     {"NullInList", "object A: TA\n  Items = (1 Null)\nend", "Line 2, column 14: Null cannot be a list item"},
-    {"CodeNotACharacter", "object A: TA\n  S = #1114112\nend",
-     "Line 2, column 7: #1114112 is not a Unicode character"},
-    {"CodeIsASurrogate", "object A: TA\n  S = 'a'#55296\nend",
-     "Line 2, column 10: #55296 is not a Unicode character"},
+    {"CodeNotACharacter", "object A: TA\n  S = #1114112\nend", "Line 2, column 7: #1114112 is not a Unicode character"},
+    {"CodeIsASurrogate", "object A: TA\n  S = 'a'#55296\nend", "Line 2, column 10: #55296 is not a Unicode character"},
     {"CodeWithoutDigits", "object A: TA\n  S = #\nend",
      "Line 2, column 7: expected a decimal character code after '#'"},
     {"PropertyAfterChild", "object A: TA\n  object B: TB\n  end\n  Left = 1\nend",
@@ -263,8 +242,7 @@ const ErrorCase ErrorCases[] = {
     {"SetWithoutComma", "object A: TA\n  P = [a b]\nend", "Line 2, column 10: expected ',' or ']' in a set"},
     {"SetOfNumbers", "object A: TA\n  P = [1]\nend", "Line 2, column 8: expected a set element"},
     {"NoValue", "object A: TA\n  P = )\nend", "Line 2, column 7: expected a value"},
-    {"FileNameNotQuoted", "object A: TA\n  P = {@ x}\nend",
-     "Line 2, column 10: expected a quoted file name after '@'"},
+    {"FileNameNotQuoted", "object A: TA\n  P = {@ x}\nend", "Line 2, column 10: expected a quoted file name after '@'"},
     {"InvalidUtf8", "object A: TA\n  P = '\xFF'\nend", "Line 2, column 8: the text is not valid UTF-8"},
     {"IdentifierTooLong", "object A: TA\n  P = " + std::string(256, 'x') + "\nend",
      "Line 2, column 7: identifier longer than 255 bytes"},
@@ -272,8 +250,7 @@ const ErrorCase ErrorCases[] = {
 
 class TextFormErrorTest : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(TextFormErrorTest, ReportsLineColumnAndFault)
-{
+TEST_P(TextFormErrorTest, ReportsLineColumnAndFault) {
     try {
         Parse(GetParam().Text);
         ADD_FAILURE() << "parsed without an error";
@@ -285,8 +262,7 @@ TEST_P(TextFormErrorTest, ReportsLineColumnAndFault)
 INSTANTIATE_TEST_SUITE_P(Errors, TextFormErrorTest, testing::ValuesIn(ErrorCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(TextFormParserTest, ColumnsCountCharactersAndSkipTheByteOrderMark)
-{
+TEST(TextFormParserTest, ColumnsCountCharactersAndSkipTheByteOrderMark) {
     try {
         Parse("\xEF\xBB\xBFobject A: TA\n  P = '\xC3\xA9\xE2\x82\xAC' ?\nend");
         ADD_FAILURE() << "parsed without an error";

@@ -14,14 +14,12 @@
 namespace classes::test {
 namespace {
 
-FormObject WithProperty(FormValue value)
-{
+FormObject WithProperty(FormValue value) {
     return FormObject{0, std::nullopt, "TA", "A", {{"P", std::move(value)}}, {}};
 }
 
 // The text written for property P's value, without "P = " and the object.
-std::string WrittenValue(FormValue value)
-{
+std::string WrittenValue(FormValue value) {
     const std::string text = WriteTextForm(WithProperty(std::move(value)));
     const std::string head = "object A: TA\n  P = ";
     const std::string tail = "\nend\n";
@@ -29,13 +27,9 @@ std::string WrittenValue(FormValue value)
     return text.substr(head.size(), text.size() - head.size() - tail.size());
 }
 
-FormObject ParseBack(const FormObject& form)
-{
-    return ParseTextForm(WriteTextForm(form), {});
-}
+FormObject ParseBack(const FormObject& form) { return ParseTextForm(WriteTextForm(form), {}); }
 
-TEST(TextFormWriterTest, WritesTheSampleInItsOwnLayout)
-{
+TEST(TextFormWriterTest, WritesTheSampleInItsOwnLayout) {
     EXPECT_EQ(WriteTextForm(ParseTextForm(SampleFormText(), {})), SampleFormText());
 }
 
@@ -78,16 +72,12 @@ const LiteralCase LiteralCases[] = {
 
 class TextLiteralTest : public testing::TestWithParam<LiteralCase> {};
 
-TEST_P(TextLiteralTest, WritesTheLiteral)
-{
-    EXPECT_EQ(WrittenValue(GetParam().Value), GetParam().Text);
-}
+TEST_P(TextLiteralTest, WritesTheLiteral) { EXPECT_EQ(WrittenValue(GetParam().Value), GetParam().Text); }
 
 INSTANTIATE_TEST_SUITE_P(Values, TextLiteralTest, testing::ValuesIn(LiteralCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(TextFormWriterTest, FloatsReadBackAsTheSameDouble)
-{
+TEST(TextFormWriterTest, FloatsReadBackAsTheSameDouble) {
     const double values[] = {0.1,
                              -2.5,
                              1.0,
@@ -104,39 +94,32 @@ TEST(TextFormWriterTest, FloatsReadBackAsTheSameDouble)
     }
 }
 
-TEST(TextFormWriterTest, NonFiniteFloatsHaveNoText)
-{
+TEST(TextFormWriterTest, NonFiniteFloatsHaveNoText) {
     for (const double value : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
         EXPECT_THROW(WriteTextForm(WithProperty(FormValue::Float(value))), EFilerError);
 }
 
-TEST(TextFormWriterTest, LongStringsAreSplitAcrossLines)
-{
+TEST(TextFormWriterTest, LongStringsAreSplitAcrossLines) {
     std::string text;
-    for (int i = 0; i < 40; ++i)
-        text += "Line " + std::to_string(i) + ": it's \r\n";
+    for (int i = 0; i < 40; ++i) text += "Line " + std::to_string(i) + ": it's \r\n";
     const FormObject form = WithProperty(FormValue::String(text, ValueType::LString));
     const std::string written = WriteTextForm(form);
 
     std::istringstream lines(written);
     std::size_t count = 0;
-    for (std::string line; std::getline(lines, line); ++count)
-        EXPECT_LE(line.size(), 80u) << line;
+    for (std::string line; std::getline(lines, line); ++count) EXPECT_LE(line.size(), 80u) << line;
     EXPECT_GT(count, 10u);
     EXPECT_EQ(ParseTextForm(written, {}), form);
 }
 
-TEST(TextFormWriterTest, BinaryLinesHold32Bytes)
-{
+TEST(TextFormWriterTest, BinaryLinesHold32Bytes) {
     std::vector<uint8_t> bytes(33);
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<uint8_t>(0xF0 + i);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(0xF0 + i);
     const std::string written = WrittenValue(FormValue::Binary(bytes));
     EXPECT_EQ(written, "{\n    F0F1F2F3F4F5F6F7F8F9FAFBFCFDFEFF000102030405060708090A0B0C0D0E0F\n    10}");
 }
 
-TEST(TextFormWriterTest, TreesOfTheParsersKindsReadBack)
-{
+TEST(TextFormWriterTest, TreesOfTheParsersKindsReadBack) {
     const FormObject item = {ffInherited | ffChildPos, 0, "TItem", "", {}, {}};
     const FormObject form{
         ffInline,
@@ -149,9 +132,9 @@ TEST(TextFormWriterTest, TreesOfTheParsersKindsReadBack)
             {"Texts", FormValue::List({FormValue::String(std::string(300, '\''), ValueType::LString),
                                        FormValue::String("tab\there", ValueType::String),
                                        FormValue::String("\xC3\xBC" + std::string(400, 'u'), ValueType::WString)})},
-            {"Kinds", FormValue::List({FormValue::Boolean(true), FormValue::Boolean(false), FormValue::Nil(),
-                                       FormValue::Ident("clRed"), FormValue::Set({"x"}),
-                                       FormValue::Binary({0, 1, 2})})},
+            {"Kinds",
+             FormValue::List({FormValue::Boolean(true), FormValue::Boolean(false), FormValue::Nil(),
+                              FormValue::Ident("clRed"), FormValue::Set({"x"}), FormValue::Binary({0, 1, 2})})},
             {"Columns.Items",
              FormValue::CollectionOf({{FormValue::Int(-5), {{"Width", FormValue::Int(3)}}},
                                       {std::nullopt,

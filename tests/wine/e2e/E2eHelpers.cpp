@@ -49,9 +49,8 @@ std::optional<int> StandardIconShown(HWND box) {
     HMODULE hook = LoadLibraryW(testsupport::WindowsPathOfUnixPath(ICON_PROBE_HOOK_DLL).c_str());
     const auto procedure =
         hook ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hook, "IconProbeHook"))) : nullptr;
-    HHOOK installed = procedure ? SetWindowsHookExW(WH_GETMESSAGE, procedure, hook,
-                                                    GetWindowThreadProcessId(box, nullptr))
-                                : nullptr;
+    HHOOK installed =
+        procedure ? SetWindowsHookExW(WH_GETMESSAGE, procedure, hook, GetWindowThreadProcessId(box, nullptr)) : nullptr;
     std::optional<int> answer;
     if (installed) {
         PostMessageW(box, RegisterWindowMessageW(name), 0, 0);

@@ -1,12 +1,12 @@
 // A program like Quillmoor whose main form's OnCreate handler fails: the
 // error is reported, and the program goes on with its main window.
-#include "AdvToolBarForm.h"
 #include "Application.h"
 #include "ClassInfo.h"
 #include "Exceptions.h"
 #include "FrameworkUnits.h"
 #include "PackUnits.h"
 #include "Runtime.h"
+#include "ribbon/AdvToolBarForm.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ public:
 
 const classes::TClassInfo& TFailingForm::StaticClassInfo() {
     static const classes::TClassInfo info = [] {
-        classes::TClassInfo c("TFailingForm", &TAdvToolBarForm::StaticClassInfo(),
-                              classes::FactoryOf<TFailingForm>());
+        classes::TClassInfo c("TFailingForm", &TAdvToolBarForm::StaticClassInfo(), classes::FactoryOf<TFailingForm>());
         c.Add(classes::Method("FormCreate", &TFailingForm::FormCreate));
         return c;
     }();

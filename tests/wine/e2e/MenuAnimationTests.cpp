@@ -18,8 +18,7 @@ DWORD MenuAnimationSeenByNewProgram() {
 
 void SetMenuAnimation(bool on) {
     // Without SPIF_UPDATEINIFILE, as the program does it: the change lasts for the session only.
-    SystemParametersInfoW(SPI_SETMENUANIMATION, 0, reinterpret_cast<void*>(static_cast<INT_PTR>(on)),
-                          SPIF_SENDCHANGE);
+    SystemParametersInfoW(SPI_SETMENUANIMATION, 0, reinterpret_cast<void*>(static_cast<INT_PTR>(on)), SPIF_SENDCHANGE);
 }
 
 // Leaves the session's setting as the test found it.

@@ -44,12 +44,12 @@ TEST_P(FirstBox, ShowsTheRegistryResultBeforeAnyWindowOfTheProgram) {
     EXPECT_EQ(e2e::FinishRun(program, *box), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RegistryStates, FirstBox,
-    ::testing::Values(FirstBoxCase{"KeyAbsent", RegistryState::KeyAbsent, e2e::NotFoundText},
-                      FirstBoxCase{"KeyWithoutValue", RegistryState::KeyWithoutValue, e2e::NotFoundText},
-                      FirstBoxCase{"ValuePresent", RegistryState::ValuePresent, e2e::FoundText}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(RegistryStates, FirstBox,
+                         ::testing::Values(FirstBoxCase{"KeyAbsent", RegistryState::KeyAbsent, e2e::NotFoundText},
+                                           FirstBoxCase{"KeyWithoutValue", RegistryState::KeyWithoutValue,
+                                                        e2e::NotFoundText},
+                                           FirstBoxCase{"ValuePresent", RegistryState::ValuePresent, e2e::FoundText}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // --- Every way of answering the box, then every way of closing the window ---
 
@@ -114,12 +114,9 @@ TEST_P(AnswerAndClose, MainWindowComesUpCentredAndClosingItEndsWithExitCodeZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, AnswerAndClose,
-    ::testing::Combine(::testing::Values(Dismissal::ClickOk, Dismissal::Enter, Dismissal::Escape,
-                                         Dismissal::CloseBox),
+    ::testing::Combine(::testing::Values(Dismissal::ClickOk, Dismissal::Enter, Dismissal::Escape, Dismissal::CloseBox),
                        ::testing::ValuesIn(CloseWays)),
-    [](const auto& info) {
-        return DismissalId(std::get<0>(info.param)) + "_" + std::get<1>(info.param).Name;
-    });
+    [](const auto& info) { return DismissalId(std::get<0>(info.param)) + "_" + std::get<1>(info.param).Name; });
 
 // --- The show state a shortcut hands the program ----------------------------
 

@@ -87,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     FileNames, Title,
     ::testing::Values(TitleCase{"UpperCase", L"TESTAPP.EXE", 0, L"Testapp"},
                       // The first character keeps its case.
-                      TitleCase{"TwoFullStops", L"my.tool.exe", 0, L"my"},
-                      TitleCase{"OneCharacter", L"x.exe", 0, L"x"},
+                      TitleCase{"TwoFullStops", L"my.tool.exe", 0, L"my"}, TitleCase{"OneCharacter", L"x.exe", 0, L"x"},
                       // Wine starts a program only when its full path is
                       // shorter than 260 characters: at 259 the first 255 end
                       // four characters early, inside the name, before its full stop.

@@ -24,8 +24,7 @@ TEST_P(ApplicationTitle, IsTheFileNameBeforeItsFirstFullStopWithTheRestInLowerCa
 
 INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitle,
                          ::testing::Values(TitleCase{L"C:\\dir\\TESTAPP.EXE", L"Testapp"},
-                                           TitleCase{L"C:\\dir\\my.tool.exe", L"my"},
-                                           TitleCase{L"C:\\x.exe", L"x"},
+                                           TitleCase{L"C:\\dir\\my.tool.exe", L"my"}, TitleCase{L"C:\\x.exe", L"x"},
                                            TitleCase{L"C:\\Program Files.old\\v1.2\\QuillMoor.exe", L"Quillmoor"},
                                            TitleCase{L"C:\\dir\\README", L"Readme"},
                                            TitleCase{L"C:\\dir\\.hidden.exe", L""},
@@ -46,12 +45,9 @@ TEST_P(ApplicationErrorText, AddsAFullStopAfterACharacterSortingAfterIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, ApplicationErrorText,
-                         ::testing::Values(ErrorTextCase{"", ""},
-                                           ErrorTextCase{"File not found", "File not found."},
-                                           ErrorTextCase{"Error 42", "Error 42."},
-                                           ErrorTextCase{"Done.", "Done."},
-                                           ErrorTextCase{"Stop!", "Stop!"},
-                                           ErrorTextCase{"a, b,", "a, b,"},
+                         ::testing::Values(ErrorTextCase{"", ""}, ErrorTextCase{"File not found", "File not found."},
+                                           ErrorTextCase{"Error 42", "Error 42."}, ErrorTextCase{"Done.", "Done."},
+                                           ErrorTextCase{"Stop!", "Stop!"}, ErrorTextCase{"a, b,", "a, b,"},
                                            ErrorTextCase{"minus -", "minus -"},
                                            ErrorTextCase{"trailing blank ", "trailing blank "},
                                            ErrorTextCase{"path/", "path/."},
@@ -89,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LastChanceCase{"EAccessViolation", "Access violation", "Quillmoor.exe", 0x1234, "0000000000001234",
                        "Exception EAccessViolation in module Quillmoor.exe at @.\r\nAccess violation.\r\n"},
-        LastChanceCase{"EResNotFound", "Resource TTMSForm3 not found.", "Quillmoor.exe", 0xABCDEF,
-                       "0000000000ABCDEF",
+        LastChanceCase{"EResNotFound", "Resource TTMSForm3 not found.", "Quillmoor.exe", 0xABCDEF, "0000000000ABCDEF",
                        "Exception EResNotFound in module Quillmoor.exe at @.\r\nResource TTMSForm3 not found.\r\n"},
         // Unlike the application's error box, only a full stop keeps another from being added.
         LastChanceCase{"Exception", "Stop!", "test.exe", 0, "0000000000000000",

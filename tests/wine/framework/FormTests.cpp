@@ -3,8 +3,8 @@
 // construction leaves behind, and the size and place a stored form gives.
 // The test forms' stored forms are compiled from forms/*.dfm and carried as
 // resources, the way the program carries its own.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -320,16 +320,16 @@ TEST_P(OnCreateError, IsReportedInTheErrorBoxAndTheFormIsStillMade) {
 std::unique_ptr<TFailingCreateForm> MakeFailingOldOrderForm() { return Make<TFailingOldOrderForm>(); }
 std::unique_ptr<TFailingCreateForm> MakeFailingNewOrderForm() { return Make<TFailingNewOrderForm>(); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OnCreateError,
-    ::testing::Values(
-        CreateErrorCase{"InsideConstruction", MakeFailingOldOrderForm, "Creation went wrong", L"Creation went wrong."},
-        CreateErrorCase{"AfterConstruction", MakeFailingNewOrderForm, "Creation went wrong", L"Creation went wrong."},
-        CreateErrorCase{"MessageEndingInAFullStop", MakeFailingOldOrderForm, "Creation went wrong.",
-                        L"Creation went wrong."},
-        CreateErrorCase{"MessageEndingInAnExclamationMark", MakeFailingNewOrderForm, "Creation went wrong!",
-                        L"Creation went wrong!"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OnCreateError,
+                         ::testing::Values(CreateErrorCase{"InsideConstruction", MakeFailingOldOrderForm,
+                                                           "Creation went wrong", L"Creation went wrong."},
+                                           CreateErrorCase{"AfterConstruction", MakeFailingNewOrderForm,
+                                                           "Creation went wrong", L"Creation went wrong."},
+                                           CreateErrorCase{"MessageEndingInAFullStop", MakeFailingOldOrderForm,
+                                                           "Creation went wrong.", L"Creation went wrong."},
+                                           CreateErrorCase{"MessageEndingInAnExclamationMark", MakeFailingNewOrderForm,
+                                                           "Creation went wrong!", L"Creation went wrong!"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // --- TApplication::CreateForm -------------------------------------------------------
 

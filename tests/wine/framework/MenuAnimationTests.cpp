@@ -1,9 +1,9 @@
 // The pack switches the desktop's menu animation off while the program runs
 // and gives the user's setting back when it ends.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
-#include "MenuAnimation.h"
+#include "core/MenuAnimation.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // when a process starts (the theme manager's settings in the registry), so
 // each case sets the theme up, starts a copy of this program that clicks the
 // registry test's button, and reads and dismisses the box from here.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <shlwapi.h>
 #include <uxtheme.h>
 
@@ -58,8 +58,8 @@ std::optional<ChildReport> ParseReport(const std::string& output) {
     const size_t at = output.find("ThemeActive=");
     ChildReport r;
     if (at == std::string::npos ||
-        std::sscanf(output.c_str() + at, "ThemeActive=%d AppThemed=%d ComCtlMajor=%lu ThemesEnabled=%d",
-                    &r.ThemeActive, &r.AppThemed, &r.ComCtlMajor, &r.ThemesEnabled) != 4)
+        std::sscanf(output.c_str() + at, "ThemeActive=%d AppThemed=%d ComCtlMajor=%lu ThemesEnabled=%d", &r.ThemeActive,
+                    &r.AppThemed, &r.ComCtlMajor, &r.ThemesEnabled) != 4)
         return std::nullopt;
     return r;
 }

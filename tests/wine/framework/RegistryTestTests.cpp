@@ -2,8 +2,8 @@
 // process on a form made without its stored form: what it reports for each
 // state of HKEY_CURRENT_USER\SoftWare\Quillmoor_HKCU, the box it reports in,
 // and the exact registry calls it makes.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <iostream>
@@ -33,8 +33,7 @@ void WriteValue(const wchar_t* keyPath, const wchar_t* name, DWORD type, const s
         ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, keyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
     }
-    EXPECT_EQ(RegSetValueExW(key, name, 0, type, data.empty() ? nullptr : data.data(),
-                             static_cast<DWORD>(data.size())),
+    EXPECT_EQ(RegSetValueExW(key, name, 0, type, data.empty() ? nullptr : data.data(), static_cast<DWORD>(data.size())),
               ERROR_SUCCESS);
     if (keyPath) RegCloseKey(key);
 }
@@ -136,14 +135,22 @@ const RegistryState RegistryStates[] = {
     {"NoKey", [] {}, false},
     {"ValueDirectlyUnderTheRoot", [] { WriteValue(nullptr, ValueName, REG_SZ, Utf16Bytes(L"misplaced")); }, false},
     {"StringValue", [] { WriteValue(KeyPath, ValueName, REG_SZ, Utf16Bytes(L"text")); }, true},
-    {"DwordValue", [] { WriteValue(KeyPath, ValueName, REG_DWORD, {1, 0, 0, 0}); }, true},
-    {"BinaryValue", [] { WriteValue(KeyPath, ValueName, REG_BINARY, {0xDE, 0xAD, 0xBE, 0xEF}); }, true},
+    {"DwordValue",
+     [] {
+         WriteValue(KeyPath, ValueName, REG_DWORD, {1, 0, 0, 0});
+     },
+     true},
+    {"BinaryValue",
+     [] {
+         WriteValue(KeyPath, ValueName, REG_BINARY, {0xDE, 0xAD, 0xBE, 0xEF});
+     },
+     true},
     {"ValueOfNoType", [] { WriteValue(KeyPath, ValueName, REG_NONE, {7}); }, true},
     {"ValueWithEmptyData", [] { WriteValue(KeyPath, ValueName, REG_BINARY, {}); }, true},
     {"KeySpelledInLowerCase",
      [] { WriteValue(L"software\\quillmoor_hkcu", ValueName, REG_SZ, Utf16Bytes(L"present")); }, true},
-    {"ValueNameInOtherLetterCase",
-     [] { WriteValue(KeyPath, L"VALUE_quillmoor_hkcu", REG_SZ, Utf16Bytes(L"present")); }, true},
+    {"ValueNameInOtherLetterCase", [] { WriteValue(KeyPath, L"VALUE_quillmoor_hkcu", REG_SZ, Utf16Bytes(L"present")); },
+     true},
 };
 
 class RegistryTestOutcome : public RegistryTestFixture, public ::testing::WithParamInterface<RegistryState> {};
@@ -207,11 +214,11 @@ struct RegistryCall {
     enum Kind { OpenKeyEx, CreateKeyEx, QueryValueEx, CloseKey, BoxDismissed };
     explicit RegistryCall(Kind what) : What(what) {}
     Kind What;
-    HKEY Key = nullptr;            // the key the call was made on
-    std::wstring Name;             // the subkey or value name
+    HKEY Key = nullptr;  // the key the call was made on
+    std::wstring Name;   // the subkey or value name
     DWORD Options = 0;
     REGSAM Access = 0;
-    HKEY Opened = nullptr;         // the key that OpenKeyEx or CreateKeyEx gave
+    HKEY Opened = nullptr;  // the key that OpenKeyEx or CreateKeyEx gave
     bool ReservedNull = false, TypeWanted = false, DataWanted = false, SizeWanted = false;
 };
 
@@ -258,8 +265,7 @@ LSTATUS WINAPI RecordCreateKeyEx(HKEY key, LPCWSTR subKey, DWORD reserved, LPWST
     return status;
 }
 
-LSTATUS WINAPI RecordQueryValueEx(HKEY key, LPCWSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data,
-                                  LPDWORD size) {
+LSTATUS WINAPI RecordQueryValueEx(HKEY key, LPCWSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD size) {
     const LSTATUS status = RegQueryValueExW(key, name, reserved, type, data, size);
     RegistryCall call(RegistryCall::QueryValueEx);
     call.Key = key;

@@ -1,8 +1,8 @@
 // The task dialog presentation of the framework's message box. This Wine's
 // common controls never report visual styles in force, so the choice is made
 // for the framework here, to show the box the way Windows with styles would.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "Application.h"
 #include "DialogProbe.h"

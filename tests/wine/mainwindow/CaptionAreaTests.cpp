@@ -102,13 +102,11 @@ POINT FreeTabRowPoint(TAdvToolBarPager& pager) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, PagerRightClick,
-    ::testing::Values(RightClick{"FreeCaptionArea", PagerPart::Caption,
-                                 [](TAdvToolBarPager&) { return FreeCaptionPoint; }, true},
-                      RightClick{"FreeTabRow", PagerPart::TabRow, FreeTabRowPoint, true},
-                      RightClick{"Tab", PagerPart::Tab,
-                                 [](TAdvToolBarPager& pager) { return CentreOf(pager.TabRect(0)); }, false},
-                      RightClick{"Page", PagerPart::Page,
-                                 [](TAdvToolBarPager& pager) { return CentreOf(pager.PageRect()); }, false}),
+    ::testing::Values(
+        RightClick{"FreeCaptionArea", PagerPart::Caption, [](TAdvToolBarPager&) { return FreeCaptionPoint; }, true},
+        RightClick{"FreeTabRow", PagerPart::TabRow, FreeTabRowPoint, true},
+        RightClick{"Tab", PagerPart::Tab, [](TAdvToolBarPager& pager) { return CentreOf(pager.TabRect(0)); }, false},
+        RightClick{"Page", PagerPart::Page, [](TAdvToolBarPager& pager) { return CentreOf(pager.PageRect()); }, false}),
     [](const auto& info) { return info.param.Name; });
 
 // --- Dragging -----------------------------------------------------------------------

@@ -3,8 +3,8 @@
 // reading the real stored form with recording stand-ins registered under the
 // pack's class names, so the loader makes them in place of the pack's
 // components, and a recording form class below TTMSForm3.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <mutex>
@@ -15,7 +15,7 @@
 #include "DialogProbe.h"
 #include "PackUnits.h"
 #include "Unit3.h"
-#include "WinStyle.h"
+#include "core/WinStyle.h"
 
 // windows.h makes RegisterClass a macro for its own RegisterClassW; it must
 // not rename the framework's function.

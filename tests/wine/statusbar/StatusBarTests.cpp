@@ -1,8 +1,8 @@
 // The Office status bar and its styler as a stored form sets them up: where
 // the bar sits and how it follows its form, what the styler's styles write,
 // how the link between them comes and goes, and what the bar paints.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "AdvOfficeStatusBar.h"
-#include "AdvOfficeStatusBarOfficeStyler.h"
 #include "Form.h"
 #include "FormLoader.h"
 #include "PackUnits.h"
 #include "Snapshot.h"
 #include "TextFormParser.h"
+#include "statusbar/AdvOfficeStatusBar.h"
+#include "statusbar/AdvOfficeStatusBarOfficeStyler.h"
 
 namespace {
 
@@ -91,9 +91,11 @@ std::string StoredPanel(int width) {
 }
 
 std::string StoredStyler() {
-    std::string text = "  object AdvOfficeStatusBarOfficeStyler1: TAdvOfficeStatusBarOfficeStyler\n"
-                       "    Style = psOffice2010Blue\n"
-                       "    BorderColor = " + std::to_string(Office2010BlueOutline) + "\n";
+    std::string text =
+        "  object AdvOfficeStatusBarOfficeStyler1: TAdvOfficeStatusBarOfficeStyler\n"
+        "    Style = psOffice2010Blue\n"
+        "    BorderColor = " +
+        std::to_string(Office2010BlueOutline) + "\n";
     for (const LookColor& c : Office2010Blue) {
         text += "    PanelAppearanceDark." + std::string(c.Name) + " = " + StoredColor(c.Dark) + "\n";
         text += "    PanelAppearanceLight." + std::string(c.Name) + " = " + StoredColor(c.Light) + "\n";
@@ -103,30 +105,31 @@ std::string StoredStyler() {
 
 // A 681 x 606 form with the status bar, its four panels and its styler.
 std::string StoredForm() {
-    std::string text = "object StatusForm: TForm\n"
-                       "  ClientHeight = 606\n"
-                       "  ClientWidth = 681\n"
-                       "  object AdvOfficeStatusBar1: TAdvOfficeStatusBar\n"
-                       "    Left = 0\n"
-                       "    Top = 587\n"
-                       "    Width = 681\n"
-                       "    Height = 19\n"
-                       "    AnchorHint = False\n"
-                       "    Panels = <";
+    std::string text =
+        "object StatusForm: TForm\n"
+        "  ClientHeight = 606\n"
+        "  ClientWidth = 681\n"
+        "  object AdvOfficeStatusBar1: TAdvOfficeStatusBar\n"
+        "    Left = 0\n"
+        "    Top = 587\n"
+        "    Width = 681\n"
+        "    Height = 19\n"
+        "    AnchorHint = False\n"
+        "    Panels = <";
     for (int width : {80, 100, 130, 50}) text += "\n" + StoredPanel(width);
-    text += ">\n"
-            "    SimplePanel = False\n"
-            "    URLColor = clBlue\n"
-            "    Styler = AdvOfficeStatusBarOfficeStyler1\n"
-            "    Version = '1.3.0.3'\n"
-            "  end\n";
+    text +=
+        ">\n"
+        "    SimplePanel = False\n"
+        "    URLColor = clBlue\n"
+        "    Styler = AdvOfficeStatusBarOfficeStyler1\n"
+        "    Version = '1.3.0.3'\n"
+        "  end\n";
     return text + StoredStyler() + "end\n";
 }
 
 // --- Reading pixels -------------------------------------------------------------
 
 using testsupport::Snapshot;
-
 
 // The panels' gradients run over rows 1 to 17, inside the outline, so those
 // rows lie within one step of the end colours (about 6 for the dark look).
@@ -142,8 +145,8 @@ protected:
         FForm.reset(new vcl::TForm(nullptr));
         classes::ReadRootComponent(*FForm, classes::ParseTextForm(StoredForm(), {}));
         Bar = dynamic_cast<TAdvOfficeStatusBar*>(FForm->FindComponent("AdvOfficeStatusBar1"));
-        Styler = dynamic_cast<TAdvOfficeStatusBarOfficeStyler*>(
-            FForm->FindComponent("AdvOfficeStatusBarOfficeStyler1"));
+        Styler =
+            dynamic_cast<TAdvOfficeStatusBarOfficeStyler*>(FForm->FindComponent("AdvOfficeStatusBarOfficeStyler1"));
         ASSERT_NE(Bar, nullptr);
         ASSERT_NE(Styler, nullptr);
         // Shown as the program shows it: the form lays out its children then,

@@ -87,9 +87,7 @@ bool Dismiss(const MessageBoxView& box, Dismissal how) {
         PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
         break;
     }
-    case Dismissal::CloseBox:
-        PostMessageW(box.Window, WM_SYSCOMMAND, SC_CLOSE, 0);
-        break;
+    case Dismissal::CloseBox: PostMessageW(box.Window, WM_SYSCOMMAND, SC_CLOSE, 0); break;
     }
     return WaitUntil([&] { return !IsWindow(box.Window) || !IsWindowVisible(box.Window); });
 }

@@ -16,11 +16,11 @@ struct MessageBoxView {
     HWND Window = nullptr;
     std::wstring ClassName;  // "TMessageForm", or "#32770" for a task dialog or system box
     std::wstring Caption;
-    std::wstring Text;       // the message as the box shows it
+    std::wstring Text;  // the message as the box shows it
     std::vector<std::wstring> Buttons;
     bool HasIcon = false;
     RECT Bounds = {};
-    HICON Icon = nullptr;    // the icon shown, to tell a stop icon from another
+    HICON Icon = nullptr;  // the icon shown, to tell a stop icon from another
 };
 
 // Waits for a visible message box of the process and reads it.

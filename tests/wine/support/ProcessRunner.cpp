@@ -42,15 +42,14 @@ ProcessRunner::~ProcessRunner() {
     CloseHandle(FProcess.hProcess);
 }
 
-bool ProcessRunner::Running() const {
-    return Started() && WaitForSingleObject(FProcess.hProcess, 0) == WAIT_TIMEOUT;
-}
+bool ProcessRunner::Running() const { return Started() && WaitForSingleObject(FProcess.hProcess, 0) == WAIT_TIMEOUT; }
 
 std::optional<DWORD> ProcessRunner::WaitForExit(std::chrono::milliseconds timeout) {
     if (!Started()) return std::nullopt;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         const DWORD wait = static_cast<DWORD>(std::max<long long>(left.count(), 0));
         const DWORD result = MsgWaitForMultipleObjects(1, &FProcess.hProcess, FALSE, wait, QS_ALLINPUT);
         if (result == WAIT_OBJECT_0) break;

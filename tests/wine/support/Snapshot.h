@@ -3,8 +3,8 @@
 // cannot get in the way; and comparing the colours read from it.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "Colors.h"
 #include "WinControl.h"

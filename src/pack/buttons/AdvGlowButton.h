@@ -1,0 +1,85 @@
+// A button that draws itself: a face of two gradients and a border in the
+// colours of its look (normal, hot while the pointer is over it, down while
+// it is pressed, disabled), and its caption centred on it. A click is a press
+// of the left button on it and the release inside it. It takes the focus on a
+// press only when it is a tab stop; with the focus it clicks on Space.
+#pragma once
+
+#include <memory>
+
+#include "Font.h"
+#include "WinControl.h"
+#include "core/ChangeField.h"
+#include "core/GlowButtonAppearance.h"
+
+namespace pack {
+
+// How a focused button shows its focus: a dotted frame, the hot look, both, or not at all.
+enum class TFocusType { ftBorder, ftHot, ftHotBorder, ftNone };
+// Where a picture goes beside the caption; kept for buttons that carry one.
+enum class TButtonLayout { blGlyphLeft, blGlyphTop, blGlyphRight, blGlyphBottom };
+enum class TAdvButtonStyle { bsButton, bsCheck };
+
+class TAdvGlowButton : public vcl::TWinControl {
+public:
+    DECLARE_CLASS_INFO()
+    explicit TAdvGlowButton(TComponent* owner);
+
+    TGlowButtonAppearance* Appearance() const { return FAppearance.get(); }
+    // The font of a button's notes text.
+    vcl::TFont* NotesFont() const { return FNotesFont.get(); }
+
+    TFocusType FocusType() const { return FFocusType; }
+    void SetFocusType(TFocusType value) { SetAndRepaint(FFocusType, value); }
+    // Corners cut off, so the face looks rounded.
+    bool Rounded() const { return FRounded; }
+    void SetRounded(bool value) { SetAndRepaint(FRounded, value); }
+    bool ShowCaption() const { return FShowCaption; }
+    void SetShowCaption(bool value) { SetAndRepaint(FShowCaption, value); }
+    // The caption breaks onto further lines where it does not fit the width.
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool value) { SetAndRepaint(FWordWrap, value); }
+    TButtonLayout Layout() const { return FLayout; }
+    void SetLayout(TButtonLayout value) { FLayout = value; }
+    TAdvButtonStyle Style() const { return FStyle; }
+    void SetStyle(TAdvButtonStyle value) { FStyle = value; }
+    int GroupIndex() const { return FGroupIndex; }
+    void SetGroupIndex(int value) { FGroupIndex = value; }
+
+protected:
+    void WndProc(vcl::TMessage& message) override;
+    void Paint(HDC dc) override;
+    void EnabledChanged() override;
+    void TextChanged() override;
+    void FontChanged() override;
+
+private:
+    // The look the button is drawn in now.
+    TGlowButtonState DrawnState() const;
+    template <class T>
+    void SetAndRepaint(T& field, T value) {
+        if (ChangeField(field, value)) Invalidate();
+    }
+    bool ShowsFocusFrame() const;
+    bool PointInside(LPARAM position) const;
+    void PointerOver(bool inside);
+    void LeftButtonDown();
+    void LeftButtonUp(LPARAM position);
+    void SpaceUp();
+    void DrawCaption(HDC dc, RECT area) const;
+
+    std::unique_ptr<TGlowButtonAppearance> FAppearance;
+    std::unique_ptr<vcl::TFont> FNotesFont;
+    TFocusType FFocusType = TFocusType::ftBorder;
+    bool FRounded = true;
+    bool FShowCaption = true;
+    bool FWordWrap = true;
+    TButtonLayout FLayout = TButtonLayout::blGlyphLeft;
+    TAdvButtonStyle FStyle = TAdvButtonStyle::bsButton;
+    int FGroupIndex = 0;
+    bool FPointerInside = false;
+    bool FMouseDown = false;  // the left button went down on the button and has not come up
+    bool FSpaceDown = false;
+};
+
+}  // namespace pack

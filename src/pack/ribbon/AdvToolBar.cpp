@@ -1,0 +1,184 @@
+#include "ribbon/AdvToolBar.h"
+
+#include "ClassInfo.h"
+#include "Properties.h"
+#include "buttons/AdvGlowButton.h"
+#include "ribbon/AdvToolBarOfficeStyler.h"
+#include "ribbon/AdvToolBarPager.h"
+#include "ribbon/RibbonPainter.h"
+
+namespace pack {
+
+namespace {
+
+constexpr classes::EnumName<TCaptionPosition> CaptionPositionNames[] = {
+    {"cpTop", TCaptionPosition::cpTop},
+    {"cpBottom", TCaptionPosition::cpBottom},
+};
+
+constexpr classes::EnumName<UINT> AlignmentNames[] = {
+    {"taLeftJustify", DT_LEFT},
+    {"taRightJustify", DT_RIGHT},
+    {"taCenter", DT_CENTER},
+};
+
+}  // namespace
+
+const classes::TClassInfo& TAdvToolBar::StaticClassInfo() {
+    using namespace classes;
+    static const TClassInfo info = [] {
+        TClassInfo c("TAdvToolBar", &TWinControl::StaticClassInfo(), FactoryOf<TAdvToolBar>());
+        c.Add(BooleanProperty("ShowCaption", &TAdvToolBar::SetShowCaption));
+        c.Add(EnumProperty("CaptionPosition", &TAdvToolBar::SetCaptionPosition, CaptionPositionNames));
+        c.Add(EnumProperty("CaptionAlignment", &TAdvToolBar::SetCaptionAlignment, AlignmentNames));
+        c.Add(IntegerProperty("CaptionHeight", &TAdvToolBar::SetCaptionHeight));
+        c.Add(ObjectProperty("CaptionFont", &TAdvToolBar::CaptionFont));
+        c.Add(BooleanProperty("AutoSize", &TAdvToolBar::SetAutoSize));
+        c.Add(BooleanProperty("AutoPositionControls", &TAdvToolBar::SetAutoPositionControls));
+        c.Add(BooleanProperty("AllowFloating", &TAdvToolBar::SetAllowFloating));
+        c.Add(BooleanProperty("ShowRightHandle", &TAdvToolBar::SetShowRightHandle));
+        c.Add(IntegerProperty("CompactImageIndex", &TAdvToolBar::SetCompactImageIndex));
+        c.Add(StringProperty("TextAutoOptionMenu", &TAdvToolBar::SetTextAutoOptionMenu));
+        c.Add(StringProperty("TextOptionMenu", &TAdvToolBar::SetTextOptionMenu));
+        c.Add(LinkProperty("ToolBarStyler", &TAdvToolBar::SetToolBarStyler));
+        c.Add(BooleanProperty("ParentOptionPicture", &TAdvToolBar::SetParentOptionPicture));
+        c.Add(BooleanProperty("ParentStyler", &TAdvToolBar::SetParentStyler));
+        c.Add(IntegerProperty("ToolBarIndex", &TAdvToolBar::SetToolBarIndex));
+        c.Add(BooleanProperty("ShowOptionIndicator", &TAdvToolBar::SetShowOptionIndicator));
+        c.Add(EventProperty("OnOptionClick", &TAdvToolBar::SetOnOptionClick));
+        return c;
+    }();
+    return info;
+}
+
+TAdvToolBar::TAdvToolBar(TComponent* owner) : TWinControl(owner), FCaptionFont(std::make_unique<vcl::TFont>()) {
+    FCaptionFont->OnChange = [this] { Invalidate(); };
+    SetBounds(0, 0, 150, 89);
+}
+
+TAdvToolBar::~TAdvToolBar() {
+    Destroying();
+    DestroyComponents();
+    SetToolBarStyler(nullptr);
+}
+
+TAdvToolBarPager* TAdvToolBar::Pager() const {
+    for (vcl::TWinControl* p = Parent(); p; p = p->Parent())
+        if (auto* pager = dynamic_cast<TAdvToolBarPager*>(p)) return pager;
+    return nullptr;
+}
+
+void TAdvToolBar::SetShowCaption(bool value) {
+    FShowCaption = value;
+    Invalidate();
+}
+
+void TAdvToolBar::SetCaptionPosition(TCaptionPosition value) {
+    FCaptionPosition = value;
+    Invalidate();
+}
+
+void TAdvToolBar::SetCaptionAlignment(UINT value) {
+    FCaptionAlignment = value;
+    Invalidate();
+}
+
+void TAdvToolBar::SetCaptionHeight(int value) {
+    FCaptionHeight = value;
+    Invalidate();
+}
+
+void TAdvToolBar::SetShowRightHandle(bool value) {
+    FShowRightHandle = value;
+    Invalidate();
+}
+
+void TAdvToolBar::SetShowOptionIndicator(bool value) {
+    FShowOptionIndicator = value;
+    Invalidate();
+}
+
+void TAdvToolBar::SetToolBarStyler(TAdvToolBarOfficeStyler* styler) {
+    if (!LinkStyler(*this, *this, FStyler, styler)) return;
+    CopyButtonAppearance();
+    Invalidate();
+}
+
+void TAdvToolBar::CopyButtonAppearance() {
+    if (!FStyler) return;
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* button = dynamic_cast<TAdvGlowButton*>(Controls(i)))
+            button->Appearance()->Assign(*FStyler->GlowButtonAppearance());
+}
+
+void TAdvToolBar::StylerChanged() {
+    CopyButtonAppearance();
+    Invalidate();
+}
+
+void TAdvToolBar::Notification(TComponent* component, classes::Operation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation == classes::Operation::Remove && component == FStyler) FStyler = nullptr;
+}
+
+RECT TAdvToolBar::CaptionRect() const {
+    if (!FShowCaption) return {};
+    if (FCaptionPosition == TCaptionPosition::cpTop) return {0, 0, Width(), FCaptionHeight};
+    return {0, Height() - FCaptionHeight, Width(), Height()};
+}
+
+// A square as high as the caption band, at its right end.
+RECT TAdvToolBar::OptionIndicatorRect() const {
+    if (!FShowOptionIndicator || !FShowCaption || FShowRightHandle) return {};
+    const RECT band = CaptionRect();
+    return {band.right - (band.bottom - band.top), band.top, band.right, band.bottom};
+}
+
+void TAdvToolBar::WndProc(vcl::TMessage& message) {
+    const POINT p{static_cast<short>(LOWORD(message.LParam)), static_cast<short>(HIWORD(message.LParam))};
+    const RECT indicator = OptionIndicatorRect();
+    switch (message.Msg) {
+    case WM_LBUTTONDOWN:
+        if (PtInRect(&indicator, p)) {
+            FOptionPressed = true;
+            SetCapture(Handle());
+            Invalidate();
+            return;
+        }
+        break;
+    case WM_LBUTTONUP:
+        if (FOptionPressed) {
+            FOptionPressed = false;
+            ReleaseCapture();
+            Invalidate();
+            if (PtInRect(&indicator, p) && FOnOptionClick) FOnOptionClick(this);
+            return;
+        }
+        break;
+    }
+    TWinControl::WndProc(message);
+}
+
+void TAdvToolBar::Paint(HDC dc) {
+    const RibbonPainter painter(FStyler);
+    RECT page = ClientRect();
+    // The group lies on its page: the page's background shows around its rounded corners.
+    if (TAdvToolBarPager* pager = Pager()) {
+        RECT area = pager->PageRect();
+        POINT origin{0, 0};
+        MapWindowPoints(Handle(), pager->Handle(), &origin, 1);
+        OffsetRect(&area, -origin.x, -origin.y);
+        page = area;
+    }
+    painter.PaintPage(dc, page);
+    painter.PaintGroup(dc, ClientRect(), CaptionRect(), Caption(), FCaptionAlignment);
+    const RECT indicator = OptionIndicatorRect();
+    if (!IsRectEmpty(&indicator)) {
+        TAdvToolBarPager* pager = FParentOptionPicture ? Pager() : nullptr;
+        painter.PaintOptionIndicator(
+            dc, indicator, FOptionPressed,
+            pager ? (Enabled() ? pager->OptionPicture() : pager->OptionDisabledPicture()) : nullptr);
+    }
+}
+
+}  // namespace pack

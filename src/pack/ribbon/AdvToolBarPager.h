@@ -1,0 +1,168 @@
+// The ribbon pager: the caption area along the top (the quick access toolbar,
+// the caption text and, for a window without a system caption, the close,
+// maximize and minimize buttons), the tab row with one tab per page and the
+// help button, and the active page below. It aligns itself to the top of its
+// form. Its colours come from the linked ribbon styler.
+#pragma once
+
+#include <vector>
+
+#include "Form.h"
+#include "Picture.h"
+#include "WinControl.h"
+#include "core/RibbonCaptionHost.h"
+#include "ribbon/AdvPage.h"
+#include "ribbon/ToolBarStylerClient.h"
+
+namespace pack {
+
+class TAdvToolBarOfficeStyler;
+
+enum class TCaptionButton { cbClose, cbMinimize, cbMaximize };
+using TCaptionButtons = classes::SetOf<TCaptionButton>;
+
+class TTabSettings : public classes::TPersistent {
+public:
+    DECLARE_CLASS_INFO()
+    int LeftMargin = 4, RightMargin = 4, StartMargin = 60, EndMargin = 0, Height = 26, Spacing = 4;
+    void SetLeftMargin(int v) { LeftMargin = v; }
+    void SetRightMargin(int v) { RightMargin = v; }
+    void SetStartMargin(int v) { StartMargin = v; }
+    void SetEndMargin(int v) { EndMargin = v; }
+    void SetHeight(int v) { Height = v; }
+    void SetSpacing(int v) { Spacing = v; }
+};
+
+// The caption area's own settings: shown or not, its height and its text.
+class TPagerCaption : public classes::TPersistent {
+public:
+    DECLARE_CLASS_INFO()
+    bool Visible = true;
+    int Height = 27;
+    std::string Caption;
+    void SetVisible(bool v) { Visible = v; }
+    void SetHeight(int v) { Height = v; }
+    void SetCaption(const std::string& v) { Caption = v; }
+};
+
+enum class TPersistenceLocation { plRegistry, plIniFile };
+
+// Where the pager would keep its state between runs; kept only while Enabled.
+class TPagerPersistence : public classes::TPersistent {
+public:
+    DECLARE_CLASS_INFO()
+    TPersistenceLocation Location = TPersistenceLocation::plRegistry;
+    bool Enabled = false;
+    std::string Key, Section;
+    void SetLocation(TPersistenceLocation v) { Location = v; }
+    void SetEnabled(bool v) { Enabled = v; }
+    void SetKey(const std::string& v) { Key = v; }
+    void SetSection(const std::string& v) { Section = v; }
+};
+
+// The parts of the pager that the pointer can be on.
+enum class PagerPart { None, Caption, CloseButton, MaximizeButton, MinimizeButton, Tab, TabRow, HelpButton, Page };
+
+struct PagerHit {
+    PagerPart Part = PagerPart::None;
+    int TabIndex = -1;
+};
+
+class TAdvToolBarPager : public vcl::TWinControl, public ToolBarStylerClient, public RibbonCaptionHost {
+public:
+    DECLARE_CLASS_INFO()
+    explicit TAdvToolBarPager(TComponent* owner);
+    ~TAdvToolBarPager() override;
+
+    TAdvPage* ActivePage() const { return FActivePage; }
+    void SetActivePage(TAdvPage* page);
+    int PageCount() const { return static_cast<int>(FPages.size()); }
+    TAdvPage* Pages(int index) const { return FPages.at(static_cast<size_t>(index)); }
+
+    TAdvToolBarOfficeStyler* ToolBarStyler() const { return FStyler; }
+    void SetToolBarStyler(TAdvToolBarOfficeStyler* styler);
+    bool Win7ScenicRibbon() const;
+    // Switches the scenic ribbon mode and tells each child that follows styles, in child order.
+    void SetWin7ScenicRibbon(bool on);
+
+    TCaptionButtons CaptionButtons() const { return FCaptionButtons; }
+    void SetCaptionButtons(TCaptionButtons buttons);
+    TTabSettings* TabSettings() const { return FTabSettings.get(); }
+    TPagerCaption* PagerCaption() const { return FCaption.get(); }
+    TPagerPersistence* Persistence() const { return FPersistence.get(); }
+    vcl::TPicture* OptionPicture() const { return FOptionPicture.get(); }
+    vcl::TPicture* OptionDisabledPicture() const { return FOptionDisabledPicture.get(); }
+    void SetPageLeftMargin(int value);
+    void SetPageRightMargin(int value);
+    bool ShowHelpButton() const { return FShowHelpButton; }
+    void SetShowHelpButton(bool value);
+    void SetCanMove(bool value) { FCanMove = value; }
+    void SetHidePagesOnDblClick(bool value) { FHidePagesOnDblClick = value; }
+    void SetShowExpandCollapsButton(bool value) { FShowExpandCollapsButton = value; }
+
+    // Layout, computed from the settings and the size; painting and the mouse both use it.
+    bool CaptionVisible() const override { return FCaption->Visible; }
+    int CaptionHeight() const override { return FCaption->Visible ? FCaption->Height : 0; }
+    RECT CaptionRect() const;
+    RECT TabRowRect() const;
+    RECT PageRect() const;
+    RECT TabRect(int index) const;
+    RECT HelpButtonRect() const;
+    RECT CaptionButtonRect(TCaptionButton button) const;
+    bool ShowsCaptionButtons() const;
+    PagerHit HitTest(POINT point) const;
+
+    bool Collapsed() const { return FCollapsed; }
+    // Hides the page, leaving the caption area and the tab row, or shows it again.
+    void SetCollapsed(bool collapsed);
+
+    // Pages paint their background through the pager, which knows the styler's colours.
+    void PaintPageBackground(HDC dc, const RECT& area) const;
+
+    void StylerChanged() override;
+    void ApplyComponentStyle(TTMSStyle style) override;
+    void Loaded() override;
+
+protected:
+    void Paint(HDC dc) override;
+    void WndProc(vcl::TMessage& message) override;
+    void Notification(TComponent* component, classes::Operation operation) override;
+    void BoundsChanged() override;
+
+private:
+    friend class TAdvPage;
+    void PageAdded(TAdvPage* page);
+    void PageRemoved(TAdvPage* page);
+    void ArrangePages();
+    vcl::TCustomForm* Form() const;
+    void OnMouseDown(vcl::TMessage& message);
+    void OnMouseUp(vcl::TMessage& message);
+    void OnDoubleClick(vcl::TMessage& message);
+    void OnRightButtonUp(vcl::TMessage& message);
+    void OnMouseMove(vcl::TMessage& message);
+    void OnMouseLeave(vcl::TMessage& message);
+    void ClickCaptionButton(PagerPart part);
+    void TabClicked(int index, DWORD time);
+    void ShowSystemMenu(POINT screenPoint);
+    void ToggleMaximized();
+    int TabWidth(int index) const;
+
+    std::vector<TAdvPage*> FPages;
+    TAdvPage* FActivePage = nullptr;
+    TAdvToolBarOfficeStyler* FStyler = nullptr;
+    TCaptionButtons FCaptionButtons{TCaptionButton::cbClose, TCaptionButton::cbMinimize, TCaptionButton::cbMaximize};
+    std::unique_ptr<TTabSettings> FTabSettings;
+    std::unique_ptr<TPagerCaption> FCaption;
+    std::unique_ptr<TPagerPersistence> FPersistence;
+    std::unique_ptr<vcl::TPicture> FOptionPicture, FOptionDisabledPicture;
+    int FPageLeftMargin = 0, FPageRightMargin = 0;
+    bool FShowHelpButton = true, FCanMove = true, FHidePagesOnDblClick = true, FShowExpandCollapsButton = false;
+    bool FCollapsed = false;
+    int FExpandedHeight = 149;
+    DWORD FLastTabClickTime = 0;
+    bool FTabClickPending = false;
+    PagerPart FHot = PagerPart::None, FPressed = PagerPart::None;
+    int FHotTab = -1;
+};
+
+}  // namespace pack

@@ -1,0 +1,19 @@
+// The separator lines inside toolbar containers: their colour and whether
+// they are drawn raised, with a light line beside the dark one.
+#pragma once
+
+#include <windows.h>
+
+#include "Colors.h"
+#include "core/AppearanceSet.h"
+
+namespace pack {
+
+class TContainerAppearance : public TAppearanceSet {
+public:
+    DECLARE_CLASS_INFO()
+    vcl::TColor LineColor = vcl::SystemColor(COLOR_BTNSHADOW);
+    bool Line3D = true;
+};
+
+}  // namespace pack

@@ -1,0 +1,177 @@
+#include "statusbar/AdvOfficeStatusBar.h"
+
+#include <algorithm>
+
+#include "ClassInfo.h"
+#include "GdiDraw.h"
+#include "Properties.h"
+#include "WideStrings.h"
+#include "core/ChangeField.h"
+
+namespace pack {
+
+namespace {
+
+constexpr int DefaultHeight = 19;
+constexpr int TextMargin = 4;  // between a panel's edges and its text
+constexpr vcl::TColor PlainOutline = vcl::SystemColor(COLOR_BTNSHADOW);
+
+// Panels of a bar without a styler: flat, in the button face colour, framed like the bar.
+constexpr TStatusPanelLook PlainLook = [] {
+    TStatusPanelLook look{};
+    look.BorderColor = look.BorderColorHot = look.BorderColorDown = PlainOutline;
+    look.Color = look.ColorTo = look.ColorHot = look.ColorHotTo = look.ColorDown = look.ColorDownTo = vcl::clBtnFace;
+    look.ColorMirror = look.ColorMirrorTo = look.ColorMirrorHot = look.ColorMirrorHotTo = look.ColorMirrorDown =
+        look.ColorMirrorDownTo = vcl::clNone;
+    look.TextColor = look.TextColorHot = look.TextColorDown = vcl::clBtnText;
+    return look;
+}();
+
+UINT AlignmentFormat(TAlignment alignment) {
+    switch (alignment) {
+    case TAlignment::taRightJustify: return DT_RIGHT;
+    case TAlignment::taCenter: return DT_CENTER;
+    case TAlignment::taLeftJustify: break;
+    }
+    return DT_LEFT;
+}
+
+// The font the system's own status bars use.
+void AssignStatusFont(vcl::TFont& font) {
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return;
+    font.SetName(vcl::Narrow(metrics.lfStatusFont.lfFaceName));
+    font.SetHeight(metrics.lfStatusFont.lfHeight);
+    font.SetCharset(metrics.lfStatusFont.lfCharSet);
+}
+
+// A panel in its normal look: the gradient, or with mirror colours the
+// gradient over the upper half and the mirror gradient over the lower half;
+// then its border and its text.
+void PaintPanel(HDC dc, const RECT& area, const TStatusPanelLook& look, vcl::TFont& font, const std::string& text,
+                TAlignment alignment) {
+    if (look.ColorMirror == vcl::clNone && look.ColorMirrorTo == vcl::clNone) {
+        vcl::FillGradient(dc, area, look.Color, look.ColorTo);
+    } else {
+        const LONG middle = (area.top + area.bottom) / 2;
+        vcl::FillGradient(dc, {area.left, area.top, area.right, middle}, look.Color, look.ColorTo);
+        vcl::FillGradient(dc, {area.left, middle, area.right, area.bottom}, look.ColorMirror, look.ColorMirrorTo);
+    }
+    vcl::FrameRectangle(dc, area, look.BorderColor);
+    if (text.empty()) return;
+    font.SetStyle(look.TextStyle);
+    RECT textArea = area;
+    InflateRect(&textArea, -TextMargin, 0);
+    vcl::DrawTextIn(dc, textArea, text, font, look.TextColor,
+                    DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | AlignmentFormat(alignment));
+}
+
+}  // namespace
+
+const classes::TClassInfo& TAdvOfficeStatusBar::StaticClassInfo() {
+    using namespace classes;
+    static const TClassInfo info = [] {
+        using B = TAdvOfficeStatusBar;
+        TClassInfo c("TAdvOfficeStatusBar", &TWinControl::StaticClassInfo(), FactoryOf<B>());
+        c.Add(CollectionProperty("Panels", &B::Panels));
+        c.Add(BooleanProperty("SimplePanel", &B::SetSimplePanel));
+        c.Add(StringProperty("SimpleText", &B::SetSimpleText));
+        c.Add(BooleanProperty("AnchorHint", &B::SetAnchorHint));
+        c.Add(IntegerProperty("URLColor", &B::SetURLColor, vcl::IdentToColor));
+        c.Add(LinkProperty("Styler", &B::SetStyler));
+        c.Add(BooleanProperty("UseSystemFont", &B::SetUseSystemFont));
+        c.Add(StringProperty("Version", &B::SetVersion));
+        return c;
+    }();
+    return info;
+}
+
+TAdvOfficeStatusBar::TAdvOfficeStatusBar(TComponent* owner)
+    : TWinControl(owner), FPanels(std::make_unique<TAdvOfficeStatusPanels>(*this)) {
+    SetHeight(DefaultHeight);
+    SetAlign(vcl::TAlign::alBottom);
+}
+
+TAdvOfficeStatusBar::~TAdvOfficeStatusBar() {
+    Destroying();
+    if (FStyler) FStyler->RemoveControl(this);
+}
+
+void TAdvOfficeStatusBar::SetSimplePanel(bool value) {
+    if (ChangeField(FSimplePanel, value)) Invalidate();
+}
+
+void TAdvOfficeStatusBar::SetSimpleText(const std::string& value) {
+    if (ChangeField(FSimpleText, value)) Invalidate();
+}
+
+void TAdvOfficeStatusBar::SetURLColor(vcl::TColor value) {
+    if (ChangeField(FURLColor, value)) Invalidate();
+}
+
+void TAdvOfficeStatusBar::SetUseSystemFont(bool value) {
+    if (ChangeField(FUseSystemFont, value)) Invalidate();
+}
+
+void TAdvOfficeStatusBar::SetStyler(TAdvOfficeStatusBarOfficeStyler* styler) {
+    if (styler == FStyler) return;
+    if (FStyler) FStyler->RemoveControl(this);
+    FStyler = styler;
+    if (FStyler) FStyler->AddControl(this);
+    Invalidate();
+}
+
+void TAdvOfficeStatusBar::Notification(TComponent* component, classes::Operation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation == classes::Operation::Remove && component == FStyler) {
+        FStyler = nullptr;
+        Invalidate();
+    }
+}
+
+// The bar's outline runs along all its edges, so a change of size repaints it whole.
+void TAdvOfficeStatusBar::CreateParams(vcl::TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.ClassStyle |= CS_HREDRAW | CS_VREDRAW;
+}
+
+const TStatusPanelLook& TAdvOfficeStatusBar::LookOf(TPanelAppearanceStyle style) const {
+    if (!FStyler) return PlainLook;
+    const TStatusBarPanelAppearance* appearance =
+        style == TPanelAppearanceStyle::psDark ? FStyler->PanelAppearanceDark() : FStyler->PanelAppearanceLight();
+    return appearance->Look();
+}
+
+// The bar's background is the light panel look, so the part beyond the last
+// panel matches the panels; the panels follow from the left, and the outline last.
+void TAdvOfficeStatusBar::Paint(HDC dc) {
+    const RECT client = ClientRect();
+    const TStatusPanelLook& light = LookOf(TPanelAppearanceStyle::psLight);
+    vcl::FillSolid(dc, client, Color());
+    vcl::FillGradient(dc, client, light.Color, light.ColorTo);
+
+    vcl::TFont font;
+    if (FUseSystemFont)
+        AssignStatusFont(font);
+    else
+        font.Assign(*Font());
+
+    RECT inner = client;
+    InflateRect(&inner, -1, -1);
+    if (FSimplePanel) {
+        PaintPanel(dc, inner, light, font, FSimpleText, TAlignment::taLeftJustify);
+    } else {
+        LONG left = inner.left;
+        for (int i = 0; i < FPanels->Count() && left < inner.right; ++i) {
+            const TAdvOfficeStatusPanel& panel = *FPanels->Items(i);
+            const RECT area{left, inner.top, std::min<LONG>(left + panel.Width(), inner.right), inner.bottom};
+            PaintPanel(dc, area, LookOf(panel.AppearanceStyle()), font, panel.ShowsText() ? panel.Text() : "",
+                       panel.Alignment());
+            left = area.right;
+        }
+    }
+    vcl::FrameRectangle(dc, client, FStyler ? FStyler->BorderColor() : PlainOutline);
+}
+
+}  // namespace pack
