@@ -8,6 +8,8 @@ Writes, under the given root (by default the repository this script lives in):
     src/app/MainFormIcon.ico         the main window's own 16-colour icon
     res/OptionPicture.bmp            the ribbon group's option glyph
     res/OptionDisabledPicture.bmp    the same glyph, greyed
+    res/Placeholder.png              the picture a poly list entry shows by default
+    src/app/frame/*.png              the application-menu frame's named pictures
 
 Everything is drawn from code, so the committed files can always be made again
 byte for byte; the tests in tests/pictures check exactly that.
@@ -17,32 +19,12 @@ import math
 import os
 import struct
 import sys
-import zlib
+
+import frame_pictures
+from png_files import rgba_png
 
 
 # --- file writers -----------------------------------------------------------
-
-def png_chunk(tag, data):
-    return (struct.pack(">I", len(data)) + tag + data
-            + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF))
-
-
-def png_file(size, pixels):
-    """A plain RGBA PNG with only the chunks every reader must know.
-
-    pixels is a top-down list of rows of (r, g, b, a) tuples.
-    """
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    raw = bytearray()
-    for row in pixels:
-        raw.append(0)  # no row filter: simple, and the same bytes every run
-        for r, g, b, a in row:
-            raw += bytes((r, g, b, a))
-    return (b"\x89PNG\r\n\x1a\n"
-            + png_chunk(b"IHDR", header)
-            + png_chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-            + png_chunk(b"IEND", b""))
-
 
 def bitmap_info_header(width, height, bit_count, size_image, colours_used=0):
     return struct.pack("<IiiHHIIiiII", 40, width, height, 1, bit_count, 0,
@@ -297,7 +279,7 @@ ICON_BITMAP_BYTES = {48: 9640, 32: 4264, 24: 2440, 16: 1128}
 
 
 def main_icon():
-    entries = [(256, 256, 0, 1, 32, png_file(256, render_badge(256)))]
+    entries = [(256, 256, 0, 1, 32, rgba_png(256, 256, render_badge(256)))]
     for size in (48, 32, 24, 16):
         image = icon_bitmap_32(size, render_badge(size))
         assert len(image) == ICON_BITMAP_BYTES[size], (size, len(image))
@@ -414,12 +396,16 @@ def option_glyph(palette, colour):
 
 def pictures():
     palette = halftone_palette()
-    return {
+    files = {
         os.path.join("res", "MainIcon.ico"): main_icon(),
         os.path.join("src", "app", "MainFormIcon.ico"): form_icon(),
         os.path.join("res", "OptionPicture.bmp"): option_glyph(palette, BLUE_GREY),
         os.path.join("res", "OptionDisabledPicture.bmp"): option_glyph(palette, SILVER),
+        os.path.join("res", "Placeholder.png"): frame_pictures.placeholder_png(),
     }
+    for name, data in frame_pictures.container_pngs().items():
+        files[os.path.join("src", "app", "frame", name)] = data
+    return files
 
 
 def main(argv):

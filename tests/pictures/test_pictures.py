@@ -19,6 +19,41 @@ MAIN_ICON = os.path.join("res", "MainIcon.ico")
 FORM_ICON = os.path.join("src", "app", "MainFormIcon.ico")
 OPTION = os.path.join("res", "OptionPicture.bmp")
 OPTION_DISABLED = os.path.join("res", "OptionDisabledPicture.bmp")
+PLACEHOLDER = os.path.join("res", "Placeholder.png")
+FRAME_FOLDER = os.path.join("src", "app", "frame")
+
+# The frame's picture container: name, width, height and kind, in its order.
+# "palette" pictures come with a transparency table, "opaque" ones without.
+RGBA, PALETTE, OPAQUE = "rgba", "palette", "opaque"
+CONTAINER = [
+    ("budgets.png", 57, 64, RGBA), ("business.png", 59, 64, RGBA),
+    ("calendar.png", 62, 64, RGBA), ("check.png", 31, 30, RGBA),
+    ("close.png", 16, 14, PALETTE), ("doc_blog.png", 53, 64, RGBA),
+    ("doc_mytem.png", 62, 64, RGBA), ("doc_new.png", 57, 64, RGBA),
+    ("doc_recent.png", 61, 64, RGBA), ("doc_sample.png", 62, 64, RGBA),
+    ("faxes.png", 62, 64, RGBA), ("forms.png", 56, 64, RGBA),
+    ("gifts.png", 62, 64, RGBA), ("invoices.png", 57, 64, RGBA),
+    ("key.png", 31, 32, RGBA), ("Minutes.png", 57, 64, RGBA),
+    ("open.png", 16, 14, PALETTE), ("pin.png", 15, 9, PALETTE),
+    ("Planners.png", 57, 64, RGBA), ("Plans.png", 57, 64, RGBA),
+    ("save.png", 14, 14, OPAQUE), ("saveas.png", 16, 14, PALETTE),
+    ("versions.png", 24, 24, PALETTE), ("doc_blank.png", 58, 58, PALETTE),
+    ("more.png", 60, 60, RGBA), ("info.png", 11, 11, PALETTE),
+    ("question.png", 16, 16, PALETTE), ("closebutton.png", 15, 15, PALETTE),
+    ("options.png", 11, 14, PALETTE), ("pinned.png", 12, 13, PALETTE),
+    ("printer.png", 32, 28, RGBA), ("page_print", 40, 40, OPAQUE),
+    ("page_print2", 24, 31, PALETTE), ("page_print3", 24, 31, PALETTE),
+    ("page_print4", 32, 21, PALETTE),
+]
+
+# The pictures the menu's entries show, and how many of their pixels let the
+# placeholder under them show through.
+TRANSPARENT_PIXELS = {"close.png": 58, "open.png": 47, "saveas.png": 19, "options.png": 3, "save.png": 0}
+
+
+def frame_file(name):
+    """Where a container picture is kept; names without an extension get .png."""
+    return os.path.join(FRAME_FOLDER, name if name.endswith(".png") else name + ".png")
 
 MAGENTA = (255, 0, 255)
 WHITE = (255, 255, 255)
@@ -71,23 +106,58 @@ def paeth(a, b, c):
     return b if pb <= pc else c
 
 
-def png_rgba(width, height, compressed):
-    """Undoes the row filters of an 8-bit RGBA image; returns top-down rows of tuples."""
+def unfilter(width, height, bytes_per_pixel, compressed):
+    """Undoes the row filters of an 8-bit image; returns its rows of bytes."""
     raw = zlib.decompress(compressed)
-    stride = width * 4
+    stride = width * bytes_per_pixel
     assert len(raw) == height * (stride + 1), "IDAT holds the wrong amount of data"
     rows, previous = [], bytearray(stride)
     for y in range(height):
         kind = raw[y * (stride + 1)]
         line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
-            left = line[i - 4] if i >= 4 else 0
+            left = line[i - bytes_per_pixel] if i >= bytes_per_pixel else 0
             up = previous[i]
-            up_left = previous[i - 4] if i >= 4 else 0
+            up_left = previous[i - bytes_per_pixel] if i >= bytes_per_pixel else 0
             line[i] = (line[i] + (0, left, up, (left + up) // 2, paeth(left, up, up_left))[kind]) & 0xFF
-        rows.append([tuple(line[x * 4:x * 4 + 4]) for x in range(width)])
+        rows.append(bytes(line))
         previous = line
     return rows
+
+
+def png_rgba(width, height, compressed):
+    """Top-down rows of (r, g, b, a) tuples of an 8-bit RGBA image."""
+    return [[tuple(row[x * 4:x * 4 + 4]) for x in range(width)]
+            for row in unfilter(width, height, 4, compressed)]
+
+
+class Png:
+    """A PNG file read back: its chunk tags, its header, and its pixels as
+    top-down rows of (r, g, b, a), for RGBA and for palette images."""
+
+    def __init__(self, data):
+        chunks = png_chunks(data)
+        assert all(crc_ok for _, _, crc_ok in chunks), "a chunk's CRC is wrong"
+        self.tags = [tag for tag, _, _ in chunks]
+        body = {tag: content for tag, content, _ in chunks}
+        (self.width, self.height, self.depth, self.colour_type, compression, filtering,
+         self.interlace) = struct.unpack(">IIBBBBB", body[b"IHDR"])
+        assert (compression, filtering) == (0, 0)
+        compressed = b"".join(content for tag, content, _ in chunks if tag == b"IDAT")
+        if self.colour_type == 6:
+            self.pixels = png_rgba(self.width, self.height, compressed)
+            return
+        assert self.colour_type == 3, f"colour type {self.colour_type}"
+        palette = body[b"PLTE"]
+        alphas = body.get(b"tRNS", b"")
+        colours = [tuple(palette[i:i + 3]) + ((alphas[i // 3] if i // 3 < len(alphas) else 255),)
+                   for i in range(0, len(palette), 3)]
+        self.pixels = [[colours[index] for index in row]
+                       for row in unfilter(self.width, self.height, 1, compressed)]
+
+    def transparent(self):
+        """The (x, y) of every fully transparent pixel."""
+        return {(x, y) for y, row in enumerate(self.pixels) for x, pixel in enumerate(row) if pixel[3] == 0}
 
 
 def mask_bit(mask, stride, size, x, y):
@@ -99,9 +169,18 @@ class RegenerationTest(unittest.TestCase):
     def test_committed_files_are_what_the_script_makes(self):
         with tempfile.TemporaryDirectory() as out:
             subprocess.run([sys.executable, SCRIPT, out], check=True, stdout=subprocess.DEVNULL)
-            for name in (MAIN_ICON, FORM_ICON, OPTION, OPTION_DISABLED):
+            made = {os.path.relpath(os.path.join(folder, name), out)
+                    for folder, _, names in os.walk(out) for name in names}
+            expected = {MAIN_ICON, FORM_ICON, OPTION, OPTION_DISABLED, PLACEHOLDER}
+            expected |= {frame_file(name) for name, _, _, _ in CONTAINER}
+            self.assertEqual(made, expected)
+            for name in sorted(made):
                 with self.subTest(name=name), open(os.path.join(out, name), "rb") as f:
                     self.assertEqual(f.read(), read(name), f"{name} differs from a fresh run")
+            # Nothing else lies in the frame's folder that the script would not make.
+            committed = {os.path.join(FRAME_FOLDER, name)
+                         for name in os.listdir(os.path.join(ROOT, FRAME_FOLDER))}
+            self.assertEqual(committed, {name for name in made if name.startswith(FRAME_FOLDER)})
 
 
 class MainIconTest(unittest.TestCase):
@@ -278,6 +357,52 @@ class OptionPictureTest(unittest.TestCase):
         data = read(OPTION)
         for y in range(9):
             self.assertEqual(data[1078 + y * 12 + 9:1078 + y * 12 + 12], b"\0\0\0")
+
+
+class FramePicturesTest(unittest.TestCase):
+    def test_sizes_and_kinds(self):
+        for name, width, height, kind in CONTAINER:
+            with self.subTest(name=name):
+                png = Png(read(frame_file(name)))
+                self.assertEqual((png.width, png.height, png.depth, png.interlace), (width, height, 8, 0))
+                self.assertEqual(png.tags[0], b"IHDR")
+                self.assertEqual(png.tags[-1], b"IEND")
+                if kind == RGBA:
+                    self.assertEqual(png.colour_type, 6)
+                    self.assertNotIn(b"PLTE", png.tags)
+                else:
+                    self.assertEqual(png.colour_type, 3)
+                    self.assertLess(png.tags.index(b"PLTE"), png.tags.index(b"IDAT"))
+                    self.assertEqual(b"tRNS" in png.tags, kind == PALETTE)
+                alphas = {pixel[3] for row in png.pixels for pixel in row}
+                if kind == OPAQUE:
+                    self.assertEqual(alphas, {255})
+                else:
+                    self.assertIn(0, alphas, "the picture has a transparent background")
+                colours = {pixel for row in png.pixels for pixel in row if pixel[3]}
+                self.assertGreaterEqual(len(colours), 3, "a picture, not a plain patch")
+
+    def test_transparent_pixels_of_the_pictures_in_use(self):
+        for name, count in TRANSPARENT_PIXELS.items():
+            with self.subTest(name=name):
+                self.assertEqual(len(Png(read(frame_file(name))).transparent()), count)
+        # The close button is a rounded square: only its corners are left out.
+        self.assertEqual(Png(read(frame_file("closebutton.png"))).transparent(),
+                         {(0, 0), (14, 0), (0, 14), (14, 14)})
+
+    def test_save_as_is_the_save_disk_with_a_pencil(self):
+        save = Png(read(frame_file("save.png"))).pixels
+        save_as = Png(read(frame_file("saveas.png"))).pixels
+        same = sum(save_as[y][x] == save[y][x] for y in range(14) for x in range(14))
+        self.assertGreater(same, 14 * 14 * 3 // 4, "most of the disk is unchanged")
+        self.assertLess(same, 14 * 14, "something lies across it")
+
+    def test_placeholder(self):
+        png = Png(read(PLACEHOLDER))
+        self.assertEqual((png.width, png.height, png.depth, png.colour_type), (64, 64, 8, 6))
+        self.assertEqual(png.tags, [b"IHDR", b"IDAT", b"IEND"])
+        colours = {pixel for row in png.pixels for pixel in row}
+        self.assertGreater(len(colours), 50, "a drawn picture, not a flat one")
 
 
 if __name__ == "__main__":
