@@ -1,10 +1,12 @@
 """Checks the program's pictures: that they are exactly what tools/make_pictures.py
-makes, and that each file, read back byte by byte, is what Windows expects.
+makes, and that each file, read back byte by byte, is what Windows expects and
+what the application-menu frame's form asks for.
 
 Run from the repository root:  python3 -m unittest discover -s tests/pictures
 """
 
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -403,6 +405,33 @@ class FramePicturesTest(unittest.TestCase):
         self.assertEqual(png.tags, [b"IHDR", b"IDAT", b"IEND"])
         colours = {pixel for row in png.pixels for pixel in row}
         self.assertGreater(len(colours), 50, "a drawn picture, not a flat one")
+
+
+class FrameFormTest(unittest.TestCase):
+    """The frame's text form names the pictures by the files they are kept in."""
+
+    FORM = os.path.join("src", "app", "Unit2.dfm")
+
+    def setUp(self):
+        self.text = read(self.FORM).decode("utf-8")
+
+    def referenced(self, path):
+        return os.path.normpath(os.path.join(os.path.dirname(self.FORM), path))
+
+    def test_container_items_are_the_pictures_in_order(self):
+        items = re.findall(r"item\s+Picture\.Data = \{@ '([^']*)'\}\s+Name = '([^']*)'\s+Tag = 0\s+end",
+                           self.text)
+        self.assertEqual([name for _, name in items], [name for name, _, _, _ in CONTAINER])
+        for path, name in items:
+            self.assertEqual(self.referenced(path), frame_file(name))
+
+    def test_entries_show_container_pictures_over_the_placeholder(self):
+        names = {name for name, _, _, _ in CONTAINER}
+        shown = re.findall(r"ImageName = '([^']*)'", self.text)
+        self.assertEqual(sorted(shown), sorted(list(TRANSPARENT_PIXELS) + ["closebutton.png"]))
+        self.assertLessEqual(set(shown), names)
+        own = re.findall(r"Image\.Data = \{@ '([^']*)'\}", self.text)
+        self.assertEqual([self.referenced(path) for path in own], [PLACEHOLDER] * 6)
 
 
 if __name__ == "__main__":
