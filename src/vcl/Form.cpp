@@ -144,6 +144,10 @@ SIZE TCustomForm::WindowSizeForClient(int clientWidth, int clientHeight) {
         return {clientWidth + (window.right - window.left) - client.right,
                 clientHeight + (window.bottom - window.top) - client.bottom};
     }
+    return SystemWindowSizeForClient(clientWidth, clientHeight);
+}
+
+SIZE TCustomForm::SystemWindowSizeForClient(int clientWidth, int clientHeight) {
     TCreateParams params;
     CreateParams(params);
     RECT r{0, 0, clientWidth, clientHeight};
@@ -153,11 +157,8 @@ SIZE TCustomForm::WindowSizeForClient(int clientWidth, int clientHeight) {
 
 RECT TCustomForm::ClientRect() const {
     if (HandleAllocated()) return TWinControl::ClientRect();
-    TCreateParams params;
-    const_cast<TCustomForm*>(this)->CreateParams(params);
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, params.Style, FALSE, params.ExStyle);
-    return {0, 0, Width() - (frame.right - frame.left), Height() - (frame.bottom - frame.top)};
+    const SIZE frame = const_cast<TCustomForm*>(this)->SystemWindowSizeForClient(0, 0);
+    return {0, 0, Width() - frame.cx, Height() - frame.cy};
 }
 
 int TCustomForm::ScreenTextHeight() const {

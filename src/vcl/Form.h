@@ -75,8 +75,10 @@ protected:
     void HandleCreated() override;
     void VisibleChanged() override;
     void WndProc(TMessage& message) override;
-    // The frame around a client area of the given size, for this form's window styles.
+    // The window around a client area of the given size: measured on the window once it exists.
     virtual SIZE WindowSizeForClient(int clientWidth, int clientHeight);
+    // The window around a client area of the given size, inside the system's frame for this form's window styles.
+    SIZE SystemWindowSizeForClient(int clientWidth, int clientHeight);
 
 private:
     void DoCreate();

@@ -1,7 +1,9 @@
 // The ribbon form: a form whose ribbon pager stands in for the title bar.
-// Where desktop composition is in use the window keeps its system frame and
-// extends the glass into the ribbon's caption area; elsewhere the window has
-// no system caption at all, and the pager draws the caption and its buttons.
+// Where desktop composition is in use the window keeps its system frame, its
+// client area reaches up over the caption bar and the glass of the frame
+// reaches down into the ribbon's caption area, where the system's caption
+// buttons serve; elsewhere the window has no system caption at all, and the
+// pager draws the caption and its buttons.
 #pragma once
 
 #include "Form.h"
@@ -24,8 +26,15 @@ public:
 protected:
     void CreateParams(vcl::TCreateParams& params) override;
     void HandleCreated() override;
+    void WndProc(vcl::TMessage& message) override;
+    SIZE WindowSizeForClient(int clientWidth, int clientHeight) override;
 
 private:
+    void OnNcCalcSize(vcl::TMessage& message);
+    void OnNcHitTest(vcl::TMessage& message);
+    // What a point of the client area is, in the caption rows on the glass.
+    LRESULT GlassCaptionHit(POINT clientPoint);
+
     bool FUsesGlass = false;
 };
 

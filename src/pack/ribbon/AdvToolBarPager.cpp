@@ -5,6 +5,7 @@
 #include "GdiDraw.h"
 #include "Properties.h"
 #include "WideStrings.h"
+#include "ribbon/AdvToolBarForm.h"
 #include "ribbon/AdvToolBarOfficeStyler.h"
 #include "ribbon/RibbonPainter.h"
 
@@ -252,6 +253,11 @@ bool TAdvToolBarPager::ShowsCaptionButtons() const {
            !(GetWindowLongW(form->Handle(), GWL_STYLE) & WS_DLGFRAME);
 }
 
+bool TAdvToolBarPager::OnGlass() const {
+    const auto* form = dynamic_cast<const TAdvToolBarForm*>(Form());
+    return FCaption->Visible && form && form->UsesGlass();
+}
+
 // From the right: close, maximize, minimize.
 RECT TAdvToolBarPager::CaptionButtonRect(TCaptionButton button) const {
     if (!ShowsCaptionButtons() || !FCaptionButtons.Contains(button)) return {};
@@ -295,6 +301,7 @@ void TAdvToolBarPager::WndProc(vcl::TMessage& message) {
     case WM_RBUTTONUP: return OnRightButtonUp(message);
     case WM_MOUSEMOVE: return OnMouseMove(message);
     case WM_MOUSELEAVE: return OnMouseLeave(message);
+    case WM_NCHITTEST: return OnNcHitTest(message);
     default: return TWinControl::WndProc(message);
     }
 }
@@ -362,6 +369,17 @@ void TAdvToolBarPager::OnMouseLeave(vcl::TMessage&) {
     Invalidate();
 }
 
+// On the glass the free caption area is the window's caption: the pointer
+// passes through to the form, where the system's caption buttons lie and the
+// system moves, maximizes and restores the window and drops its menu.
+void TAdvToolBarPager::OnNcHitTest(vcl::TMessage& message) {
+    TWinControl::WndProc(message);
+    if (!OnGlass()) return;
+    POINT point = PointOf(message.LParam);
+    ScreenToClient(Handle(), &point);
+    if (HitTest(point).Part == PagerPart::Caption) message.Result = HTTRANSPARENT;
+}
+
 void TAdvToolBarPager::TabClicked(int index, DWORD time) {
     TAdvPage* page = Pages(index);
     if (page != FActivePage) {
@@ -416,7 +434,12 @@ void TAdvToolBarPager::Paint(HDC dc) {
     const RibbonPainter painter(FStyler);
     // The page's look under everything, so no row of the pager stays unpainted.
     painter.PaintPage(dc, ClientRect());
-    painter.PaintCaption(dc, CaptionRect(), FCaption->Caption);
+    // Black is where the glass shows through.
+    const RECT caption = CaptionRect();
+    if (OnGlass())
+        FillRect(dc, &caption, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    else
+        painter.PaintCaption(dc, caption, FCaption->Caption);
     painter.PaintTabRow(dc, TabRowRect());
     for (int i = 0; i < PageCount(); ++i)
         if (Pages(i)->TabVisible())

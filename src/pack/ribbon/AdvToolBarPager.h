@@ -110,6 +110,8 @@ public:
     RECT HelpButtonRect() const;
     RECT CaptionButtonRect(TCaptionButton button) const;
     bool ShowsCaptionButtons() const;
+    // Whether the caption area lies on the glass of a ribbon form's system frame.
+    bool OnGlass() const;
     PagerHit HitTest(POINT point) const;
 
     bool Collapsed() const { return FCollapsed; }
@@ -141,6 +143,7 @@ private:
     void OnRightButtonUp(vcl::TMessage& message);
     void OnMouseMove(vcl::TMessage& message);
     void OnMouseLeave(vcl::TMessage& message);
+    void OnNcHitTest(vcl::TMessage& message);
     void ClickCaptionButton(PagerPart part);
     void TabClicked(int index, DWORD time);
     void ShowSystemMenu(POINT screenPoint);
