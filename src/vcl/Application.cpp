@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include <algorithm>
+
 #include "ClassInfo.h"
 #include "ExceptionText.h"
 #include "Exceptions.h"
@@ -69,7 +71,7 @@ TApplication::~TApplication() {
     if (FIcon) DestroyIcon(FIcon);
 }
 
-HICON TApplication::Icon() const { return FIcon ? FIcon : LoadIconW(nullptr, MAKEINTRESOURCEW(32512)); }
+HICON TApplication::Icon() const { return FIcon ? FIcon : LoadIconW(nullptr, IDI_APPLICATION); }
 
 void TApplication::Initialize() {
     if (InitProc) InitProc();
@@ -171,8 +173,12 @@ void TApplication::Restore() {
     if (FMainForm && FMainForm->Visible()) ShowWindow(FMainForm->Handle(), SW_SHOW);
 }
 
-void TApplication::FormShowing(TCustomForm*) {
-    if (!IsWindowVisible(FHandle)) ShowWindow(FHandle, SW_SHOWNOACTIVATE);
+void TApplication::UpdateVisible() {
+    if (!FHandle) return;
+    const bool formShown = std::ranges::any_of(
+        TCustomForm::Forms(), [](const TCustomForm* form) { return form->Visible() && !form->Parent(); });
+    if (formShown != static_cast<bool>(IsWindowVisible(FHandle)))
+        ShowWindow(FHandle, formShown ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
 void TApplication::WndProc(TMessage& message) {

@@ -40,8 +40,10 @@ public:
     void Minimize();
     void Restore();
     bool Minimized() const { return FHandle && IsIconic(FHandle); }
-    // Shows the application window, and so the taskbar button, while a form is visible.
-    void FormShowing(TCustomForm* form);
+    // Shows the application window, and so the taskbar button, while one of
+    // the program's forms that is not embedded in another window is visible;
+    // hides it when none is.
+    void UpdateVisible();
 
     const std::string& Title() const { return FTitle; }
     HWND Handle() const { return FHandle; }

@@ -43,6 +43,11 @@ constexpr classes::EnumName<TWindowState> WindowStateNames[] = {
     {"wsMaximized", TWindowState::wsMaximized},
 };
 
+std::vector<TCustomForm*>& FormList() {
+    static std::vector<TCustomForm*> forms;
+    return forms;
+}
+
 void ScaleChildren(TWinControl& parent, int multiplier, int divisor) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         TControl* c = parent.Controls(i);
@@ -82,12 +87,17 @@ const classes::TClassInfo& TForm::StaticClassInfo() {
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FIcon(std::make_unique<TIcon>()) {
     SetVisible(false);
     SetBounds(0, 0, 320, 240);
+    FormList().push_back(this);
 }
 
 TCustomForm::~TCustomForm() {
+    std::erase(FormList(), this);
+    if (Application) Application->UpdateVisible();
     Destroying();
     DestroyComponents();
 }
+
+const std::vector<TCustomForm*>& TCustomForm::Forms() { return FormList(); }
 
 void TCustomForm::Construct() {
     InitInheritedComponent(*this, TForm::StaticClassInfo());
@@ -245,12 +255,13 @@ void TCustomForm::PlaceOnFirstShow() {
 void TCustomForm::VisibleChanged() {
     if (!Visible()) {
         UpdateShowing();
+        if (Application) Application->UpdateVisible();
         return;
     }
     HandleNeeded();
     PlaceOnFirstShow();
     if (Application) {
-        Application->FormShowing(this);
+        Application->UpdateVisible();
         // A minimized program shows only its taskbar button; restoring it brings the form up.
         if (Application->Minimized()) return;
     }

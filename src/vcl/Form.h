@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Icon.h"
 #include "WinControl.h"
@@ -32,6 +33,8 @@ public:
     DECLARE_CLASS_INFO()
     explicit TCustomForm(TComponent* owner);
     ~TCustomForm() override;
+    // Every form that exists, in the order they were made.
+    static const std::vector<TCustomForm*>& Forms();
 
     // Reads the stored forms of the class chain below the framework's form
     // class, then raises OnCreate when OldCreateOrder is set.
