@@ -4,6 +4,10 @@ enable_language(RC)
 add_compile_options(-Wall -Wextra -Werror)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Every function and datum in a section of its own, so that the linker drops
+# what nothing uses, of our code and of the libraries linked in.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections)
 
 set(FORMC "" CACHE FILEPATH "The text-form compiler, built by the host build")
 if(NOT FORMC)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the built Quillmoor.exe as it ships: the kind of Windows program it
-is and the resources it carries.
+is, that it carries no symbols or debug information and stays under its size
+limit, and the resources it carries.
 
 Usage: check_executable.py [--machine i386|x86_64] [--resources DIR] EXE
 
@@ -43,6 +44,15 @@ RUSSIAN_RUSSIA = 0x0419  # LANGUAGE 0x19, 0x01: 1049
 LANGUAGE_NEUTRAL = 0
 ICON_SIZES = [256, 48, 32, 24, 16]
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+# The program as it ships, every resource included, fits in this many bytes.
+SIZE_LIMIT = 1_200_000
+DEBUG_SECTION_PREFIXES = (".debug", ".zdebug")
+# The stored forms: resource name, root class, root object name, and whether
+# the program must carry it (a form not yet built may be absent).
+STORED_FORMS = [
+    ("TTMSFORM3", "TTMSForm3", "TMSForm3", True),
+    ("TTMSFRAME2", "TTMSFrame2", "TMSFrame2", False),
+]
 ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
 ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
 
@@ -63,8 +73,9 @@ class PEFile:
     """The headers of a PE image and its resource tree:
     resources[type][name][language] = bytes, where a type or name is an int
     (an id) or a str (a name). Where things sit in the file is kept too
-    (subsystem_offset; entry_offsets by path in the tree, data_offsets by
-    full path), so that a test can damage a copy in one precise place."""
+    (subsystem_offset, symbol_table_offset, section_table; entry_offsets by
+    path in the tree, data_offsets by full path), so that a test can damage a
+    copy in one precise place."""
 
     def __init__(self, data):
         self.data = data
@@ -76,6 +87,8 @@ class PEFile:
         coff = pe + 4
         self.machine = u16(data, coff)
         section_count = u16(data, coff + 2)
+        self.symbol_table_offset = coff + 8
+        self.symbol_table, symbol_count = struct.unpack_from("<II", data, self.symbol_table_offset)
         optional_size = u16(data, coff + 16)
         optional = coff + 20
         self.magic = u16(data, optional)
@@ -86,10 +99,15 @@ class PEFile:
         directories = optional + (96 if self.magic == 0x10B else 112)
         directory_count = u32(data, directories - 4)
         self.sections = []
-        table = optional + optional_size
+        self.section_table = optional + optional_size
         for i in range(section_count):
-            entry = table + 40 * i
+            entry = self.section_table + 40 * i
             name = data[entry:entry + 8].rstrip(b"\0").decode("ascii", "replace")
+            if name.startswith("/") and name[1:].isdigit() and self.symbol_table:
+                # A longer name lies in the string table after the symbols.
+                strings = self.symbol_table + 18 * symbol_count
+                start = strings + int(name[1:])
+                name = data[start:data.index(b"\0", start)].decode("ascii", "replace")
             virtual_size, rva, raw_size, raw_offset = struct.unpack_from("<IIII", data, entry + 8)
             self.sections.append((name, rva, max(virtual_size, raw_size), raw_offset, raw_size))
         self.resources = {}
@@ -181,6 +199,13 @@ class Checker:
         self.expect(self.pe.subsystem == IMAGE_SUBSYSTEM_WINDOWS_GUI, "subsystem is %d, expected %d (Windows GUI)"
                     % (self.pe.subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI))
 
+    def check_shipping_form(self):
+        debug = [s[0] for s in self.pe.sections if s[0].startswith(DEBUG_SECTION_PREFIXES)]
+        self.expect(not debug, "the program carries debug sections: %s" % ", ".join(debug))
+        self.expect(not self.pe.symbol_table, "the program carries a symbol table")
+        self.expect(len(self.pe.data) < SIZE_LIMIT, "the program has %d bytes, more than the limit of %d"
+                    % (len(self.pe.data), SIZE_LIMIT))
+
     def check_icon(self):
         group = self.single(RT_GROUP_ICON, "MAINICON", RUSSIAN_RUSSIA)
         icons = self.pe.resources.get(RT_ICON, {})
@@ -262,11 +287,21 @@ class Checker:
         self.expect(levels == ["asInvoker"], "the manifest's requested execution level is %s, expected asInvoker"
                     % (levels or "missing"))
 
-    def check_form(self):
-        form = self.single(RT_RCDATA, "TTMSFORM3", LANGUAGE_NEUTRAL)
-        if form is not None:
-            self.expect(form.startswith(b"TPF0"), "RT_RCDATA TTMSFORM3 does not start with TPF0 (starts %r)"
-                        % form[:4])
+    def check_forms(self):
+        present = self.pe.resources.get(RT_RCDATA, {})
+        for name, class_name, object_name, required in STORED_FORMS:
+            if not required and name not in present:
+                continue
+            form = self.single(RT_RCDATA, name, LANGUAGE_NEUTRAL)
+            if form is None:
+                continue
+            if not self.expect(form.startswith(b"TPF0"), "RT_RCDATA %s does not start with TPF0 (starts %r)"
+                               % (name, form[:4])):
+                continue
+            root = root_object(form)
+            self.expect(root == (class_name, object_name), "RT_RCDATA %s holds %s, expected %s: %s"
+                        % (name, "%s: %s" % (root[1], root[0]) if root else "no readable root object",
+                           object_name, class_name))
 
     def check_nothing_else(self):
         for rtype, what in FORBIDDEN_TYPES.items():
@@ -274,17 +309,44 @@ class Checker:
             self.expect(not found, "the program carries a %s resource: %s" % (what, sorted(map(repr, found or {}))))
 
 
+def root_object(form):
+    """The class and name of a binary form stream's root object, or None."""
+    at = 4  # past "TPF0"
+    try:
+        if form[at] & 0xF0 == 0xF0:
+            # A prefix of flags; with the child position flag, an integer follows.
+            flags = form[at] & 0x0F
+            at += 1
+            if flags & 0x02:
+                at += 1 + {2: 1, 3: 2, 4: 4}[form[at]]
+        names = []
+        for _ in range(2):
+            length = form[at]
+            names.append(form[at + 1:at + 1 + length].decode("ascii"))
+            if len(names[-1]) != length:
+                return None
+            at += 1 + length
+    except (IndexError, KeyError, UnicodeDecodeError):
+        return None
+    return tuple(names)
+
+
+def failures_of(pe, machine, resource_dir):
+    """Returns the list of failed checks of a PE image."""
+    checker = Checker(pe, resource_dir)
+    checker.check_header(machine)
+    checker.check_shipping_form()
+    checker.check_icon()
+    checker.check_manifest()
+    checker.check_forms()
+    checker.check_nothing_else()
+    return checker.failures
+
+
 def check(path, machine, resource_dir):
     """Returns the list of failed checks of the file."""
     with open(path, "rb") as f:
-        pe = PEFile(f.read())
-    checker = Checker(pe, resource_dir)
-    checker.check_header(machine)
-    checker.check_icon()
-    checker.check_manifest()
-    checker.check_form()
-    checker.check_nothing_else()
-    return checker.failures
+        return failures_of(PEFile(f.read()), machine, resource_dir)
 
 
 def main(argv=None):
@@ -306,7 +368,7 @@ def main(argv=None):
     if failures:
         print("%s: %d check(s) failed" % (args.exe, len(failures)), file=sys.stderr)
         return 1
-    print("%s: %s %s Windows GUI program with the expected resources"
+    print("%s: %s %s Windows GUI program, stripped, under the size limit, with the expected resources"
           % (args.exe, MACHINES[args.machine][2], args.machine))
     return 0
 

@@ -15,12 +15,25 @@ RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
 
 
 def failures_of(data):
-    checker = ce.Checker(ce.PEFile(bytes(data)), RESOURCES)
-    checker.check_header(MACHINE)
-    checker.check_icon()
-    checker.check_manifest()
-    checker.check_form()
-    checker.check_nothing_else()
+    return ce.failures_of(ce.PEFile(bytes(data)), MACHINE, RESOURCES)
+
+
+def binary_form(class_name, object_name):
+    """The start of a binary form stream with that root object."""
+    return (b"TPF0" + bytes([len(class_name)]) + class_name.encode() + bytes([len(object_name)])
+            + object_name.encode() + b"\0\0")
+
+
+class ResourcesOnly:
+    """A PE image reduced to its resource tree, for checks that read nothing else."""
+
+    def __init__(self, forms):
+        self.resources = {ce.RT_RCDATA: {name: {ce.LANGUAGE_NEUTRAL: data} for name, data in forms.items()}}
+
+
+def form_failures(**forms):
+    checker = ce.Checker(ResourcesOnly(forms), RESOURCES)
+    checker.check_forms()
     return checker.failures
 
 
@@ -98,6 +111,25 @@ class DamagedProgram(unittest.TestCase):
         struct.pack_into("<I", self.data, at, struct.unpack_from("<I", self.data, at)[0] + 1)
         self.assertReports("MAINICON entry 5 says")
 
+    def test_debug_section(self):
+        # The first section's name, 8 bytes at the head of its entry.
+        self.data[self.pe.section_table:self.pe.section_table + 8] = b".debug_x"
+        self.assertReports("carries debug sections: .debug_x")
+
+    def test_symbol_table(self):
+        struct.pack_into("<II", self.data, self.pe.symbol_table_offset, len(self.data), 0)
+        self.assertReports("carries a symbol table")
+
+    def test_over_the_size_limit(self):
+        self.data.extend(bytes(ce.SIZE_LIMIT - len(self.data)))
+        self.assertReports("more than the limit of %d" % ce.SIZE_LIMIT)
+
+    def test_form_of_another_class(self):
+        start = self.pe.data_offsets[(ce.RT_RCDATA, "TTMSFORM3", ce.LANGUAGE_NEUTRAL)]
+        at = self.data.index(b"TTMSForm3", start)
+        self.data[at:at + 9] = b"TTMSForm4"
+        self.assertReports("TTMSFORM3 holds TMSForm3: TTMSForm4, expected TMSForm3: TTMSForm3")
+
     def test_form_not_a_binary_form(self):
         self.data[self.pe.data_offsets[(ce.RT_RCDATA, "TTMSFORM3", ce.LANGUAGE_NEUTRAL)]] = ord("X")
         self.assertReports("TTMSFORM3 does not start with TPF0")
@@ -109,6 +141,41 @@ class DamagedProgram(unittest.TestCase):
     def test_version_information(self):
         self.set_entry_id((ce.RT_RCDATA,), ce.RT_VERSION)
         self.assertReports("version information")
+
+
+
+class StoredForms(unittest.TestCase):
+    """The main form is required; the frame is read when the program carries it."""
+
+    MAIN = binary_form("TTMSForm3", "TMSForm3")
+
+    def test_main_form_alone(self):
+        self.assertEqual(form_failures(TTMSFORM3=self.MAIN), [])
+
+    def test_main_form_and_frame(self):
+        self.assertEqual(form_failures(TTMSFORM3=self.MAIN, TTMSFRAME2=binary_form("TTMSFrame2", "TMSFrame2")), [])
+
+    def test_frame_without_main_form(self):
+        failures = form_failures(TTMSFRAME2=binary_form("TTMSFrame2", "TMSFrame2"))
+        self.assertEqual(len(failures), 1, failures)
+        self.assertIn("RT_RCDATA 'TTMSFORM3' is missing", failures[0])
+
+    def test_frame_of_another_name(self):
+        self.assertEqual(form_failures(TTMSFORM3=self.MAIN, TTMSFRAME2=binary_form("TTMSFrame2", "Frame2")),
+                         ["RT_RCDATA TTMSFRAME2 holds Frame2: TTMSFrame2, expected TMSFrame2: TTMSFrame2"])
+
+    def test_frame_not_a_binary_form(self):
+        failures = form_failures(TTMSFORM3=self.MAIN, TTMSFRAME2=b"PK\3\4")
+        self.assertEqual(failures, ["RT_RCDATA TTMSFRAME2 does not start with TPF0 (starts b'PK\\x03\\x04')"])
+
+    def test_truncated_root_object(self):
+        failures = form_failures(TTMSFORM3=self.MAIN[:12])
+        self.assertEqual(failures, ["RT_RCDATA TTMSFORM3 holds no readable root object, expected TMSForm3: TTMSForm3"])
+
+    def test_root_object_with_flags(self):
+        # An inherited root (flag 1) with a child position (flag 2) of one byte.
+        flagged = b"TPF0" + bytes([0xF3, 2, 5]) + self.MAIN[4:]
+        self.assertEqual(form_failures(TTMSFORM3=flagged), [])
 
 
 if __name__ == "__main__":
