@@ -1,10 +1,18 @@
 #include "E2eHelpers.h"
 
-#include <chrono>
+#include <string>
 
+#include "WideStrings.h"
 #include "WindowSearch.h"
 
 namespace e2e {
+
+std::wstring Quillmoor() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"QUILLMOOR_EXE", path, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) return testsupport::WindowsPathOfUnixPath(vcl::Narrow({path, length}));
+    return testsupport::WindowsPathOfUnixPath(QUILLMOOR_EXE);
+}
 
 RegistryTestSetting::RegistryTestSetting(RegistryState state) {
     RegDeleteTreeW(HKEY_CURRENT_USER, RegistryTestKey);
@@ -44,22 +52,20 @@ bool WaitUntilIdle(HWND window) {
     return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result) != 0;
 }
 
-std::optional<int> StandardIconShown(HWND box) {
-    static constexpr wchar_t name[] = L"QuillmoorTestIconProbe";
-    HMODULE hook = LoadLibraryW(testsupport::WindowsPathOfUnixPath(ICON_PROBE_HOOK_DLL).c_str());
-    const auto procedure =
-        hook ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hook, "IconProbeHook"))) : nullptr;
-    HHOOK installed =
-        procedure ? SetWindowsHookExW(WH_GETMESSAGE, procedure, hook, GetWindowThreadProcessId(box, nullptr)) : nullptr;
-    std::optional<int> answer;
-    if (installed) {
-        PostMessageW(box, RegisterWindowMessageW(name), 0, 0);
-        if (testsupport::WaitUntil([&] { return GetPropW(box, name) != nullptr; }, std::chrono::milliseconds(5000)))
-            answer = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(box, name)));
-        UnhookWindowsHookEx(installed);
+// The probe must be of the window's process's kind of code (IconProbe.cpp).
+iconprobe::Answer IconShown(HWND window, iconprobe::Subject subject) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    BOOL is32Bit = FALSE;
+    if (HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId)) {
+        IsWow64Process(process, &is32Bit);
+        CloseHandle(process);
     }
-    if (hook) FreeLibrary(hook);
-    return answer;
+    const std::wstring arguments =
+        std::to_wstring(reinterpret_cast<UINT_PTR>(window)) + L" " + std::to_wstring(static_cast<unsigned>(subject));
+    testsupport::ProcessRunner probe(
+        testsupport::WindowsPathOfUnixPath(is32Bit ? ICON_PROBE_32_BIT_EXE : ICON_PROBE_EXE), std::nullopt, arguments);
+    return probe.WaitForExit().value_or(iconprobe::NoAnswer);
 }
 
 RECT ClientRect(HWND window) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DialogProbe.h"
+#include "IconProbe.h"
 #include "ProcessRunner.h"
 
 namespace e2e {
@@ -21,6 +22,10 @@ inline constexpr wchar_t NotFoundText[] =
     L"ERROR! Not found: Value_Quillmoor_HKCU in \rHKEY_CURRENT_USER\\SoftWare\\Quillmoor_HKCU";
 inline constexpr wchar_t MainWindowClass[] = L"TTMSForm3";
 inline constexpr wchar_t ApplicationWindowClass[] = L"TApplication";
+
+// The program under test: the one that QUILLMOOR_EXE names (a Unix path) when
+// it is set, as for a run against the 32-bit build; otherwise the build's own.
+std::wstring Quillmoor();
 
 enum class RegistryState { KeyAbsent, KeyWithoutValue, ValuePresent };
 
@@ -42,14 +47,10 @@ HWND WaitForShownWindow(DWORD processId, const std::wstring& className);
 // its messages again: what it shows afterwards is what it settled on.
 bool WaitUntilIdle(HWND window);
 
-// Which of the system's standard icons the box shows, found out inside the
-// box's own process (see IconProbeHook.cpp): the resource number of
-// IDI_HAND, IDI_ASTERISK and so on, IconNotStandard for another icon,
-// IconNone when the box has none; nothing when the box did not answer.
-inline constexpr int IconNotStandard = 1;
-inline constexpr int IconNone = 2;
-std::optional<int> StandardIconShown(HWND box);
-inline int IconNumber(LPCWSTR standardIcon) { return static_cast<int>(reinterpret_cast<INT_PTR>(standardIcon)); }
+// Asks a window of another process about an icon it shows (IconProbe.h):
+// which of the system's standard icons it is, that there is none, or its
+// fingerprint; NoAnswer when the window did not answer.
+iconprobe::Answer IconShown(HWND window, iconprobe::Subject subject);
 
 RECT ClientRect(HWND window);
 RECT WindowRect(HWND window);

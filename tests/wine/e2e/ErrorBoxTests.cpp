@@ -26,7 +26,8 @@ TEST(MissingStoredForm, EndsInTheApplicationErrorBoxWithExitCodeOne) {
     EXPECT_TRUE(Contains(box->Text, L" in module Quillmoor.exe at "));
     EXPECT_TRUE(Contains(box->Text, L"Resource TTMSForm3 not found."));
     EXPECT_EQ(box->Buttons, std::vector<std::wstring>{L"OK"});
-    EXPECT_EQ(e2e::StandardIconShown(box->Window), e2e::IconNumber(IDI_HAND)) << "not the error icon";
+    EXPECT_EQ(e2e::IconShown(box->Window, iconprobe::BoxIcon), iconprobe::StandardIconNumber(IDI_HAND))
+        << "not the error icon";
     EXPECT_EQ(testsupport::SeenWindows(program.Id()), std::vector<HWND>{box->Window});
 
     ASSERT_TRUE(testsupport::Dismiss(*box, testsupport::Dismissal::ClickOk));
@@ -44,7 +45,8 @@ TEST(FailingOnCreate, IsReportedWithAStopIconAndTheMainWindowStillComesUp) {
     EXPECT_EQ(box->Text, L"Something failed.");
     EXPECT_EQ(box->Buttons, std::vector<std::wstring>{L"OK"});
     EXPECT_TRUE(box->HasIcon);
-    EXPECT_EQ(e2e::StandardIconShown(box->Window), e2e::IconNumber(IDI_HAND)) << "not the stop icon";
+    EXPECT_EQ(e2e::IconShown(box->Window, iconprobe::BoxIcon), iconprobe::StandardIconNumber(IDI_HAND))
+        << "not the stop icon";
 
     EXPECT_EQ(e2e::FinishRun(program, *box, L"TFailingForm"), 0u);
 }

@@ -1,22 +1,14 @@
-// A hook that the tests place in the process of a message box to learn which
-// of the system's standard icons the box shows. An icon handle means nothing
-// in another process, and the screen of this Wine desktop may be covered by
-// another prefix's desktop, so the comparison runs in the box's own process:
-// asked with the registered message IconProbeMessage, the hook compares the
-// box's icon with the standard icons as that process loads them and leaves the
-// answer as the box's window property IconProbeProperty.
+// The hook that answers the icon probe inside the process of the window asked
+// (see IconProbe.h): asked with the registered message, it compares the icon
+// with the system's standard icons as that process loads them, or takes its
+// fingerprint, and leaves the answer as the window's property.
 #include <windows.h>
 
 #include <initializer_list>
 
-namespace {
+#include "IconProbe.h"
 
-// The names and answers that E2eHelpers.cpp uses on the test's side.
-constexpr wchar_t IconProbeMessage[] = L"QuillmoorTestIconProbe";
-constexpr wchar_t IconProbeProperty[] = L"QuillmoorTestIconProbe";
-// The answers besides the resource number of a standard icon: e2e::IconNotStandard and e2e::IconNone.
-constexpr INT_PTR OtherIcon = 1;
-constexpr INT_PTR NoIcon = 2;
+namespace {
 
 BOOL CALLBACK FindIconControl(HWND child, LPARAM param) {
     if (IsWindowVisible(child) && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
@@ -26,22 +18,29 @@ BOOL CALLBACK FindIconControl(HWND child, LPARAM param) {
     return TRUE;
 }
 
-INT_PTR IconShown(HWND box) {
+HICON IconOf(HWND window, WPARAM subject) {
+    if (subject == iconprobe::LargeWindowIcon)
+        return reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
     HWND control = nullptr;
-    EnumChildWindows(box, FindIconControl, reinterpret_cast<LPARAM>(&control));
-    const HICON shown = control ? reinterpret_cast<HICON>(SendMessageW(control, STM_GETICON, 0, 0)) : nullptr;
-    if (!shown) return NoIcon;
+    EnumChildWindows(window, FindIconControl, reinterpret_cast<LPARAM>(&control));
+    return control ? reinterpret_cast<HICON>(SendMessageW(control, STM_GETICON, 0, 0)) : nullptr;
+}
+
+iconprobe::Answer Answer(HICON icon) {
+    if (!icon) return iconprobe::NoIcon;
     for (LPCWSTR standard : {IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK, IDI_APPLICATION, IDI_WINLOGO})
-        if (LoadIconW(nullptr, standard) == shown) return reinterpret_cast<INT_PTR>(standard);
-    return OtherIcon;
+        if (LoadIconW(nullptr, standard) == icon) return iconprobe::StandardIconNumber(standard);
+    return iconprobe::Fingerprint(icon);
 }
 
 }  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK IconProbeHook(int code, WPARAM wParam, LPARAM lParam) {
-    static const UINT probe = RegisterWindowMessageW(IconProbeMessage);
+    static const UINT probe = RegisterWindowMessageW(iconprobe::Message);
     const auto* msg = reinterpret_cast<const MSG*>(lParam);
-    if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == probe && msg->hwnd)
-        SetPropW(msg->hwnd, IconProbeProperty, reinterpret_cast<HANDLE>(IconShown(msg->hwnd)));
+    if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == probe && msg->hwnd) {
+        const iconprobe::Answer answer = Answer(IconOf(msg->hwnd, msg->wParam));
+        SetPropW(msg->hwnd, iconprobe::Property, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(answer)));
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-std::wstring Quillmoor() { return testsupport::WindowsPathOfUnixPath(QUILLMOOR_EXE); }
-
 // The setting as a program started now reads it: 0 off, 1 on, other values
 // when it could not be read.
 DWORD MenuAnimationSeenByNewProgram() {
@@ -46,7 +44,7 @@ TEST_P(MenuAnimation, IsOffWhileTheProgramRunsAndTheUsersSettingAfterwards) {
         << "the setting did not take";
 
     e2e::RegistryTestSetting setting(e2e::RegistryState::KeyAbsent);
-    testsupport::ProcessRunner program(Quillmoor());
+    testsupport::ProcessRunner program(e2e::Quillmoor());
     ASSERT_TRUE(program.Started()) << "CreateProcessW failed with error " << program.StartError();
     // The box comes up after the program's units have started.
     const auto box = testsupport::WaitForMessageBox(program.Id());

@@ -1,7 +1,8 @@
 // Quillmoor.exe from start to end as a user meets it: the registry test's box
 // comes up before any window, whatever answers it lets the main window come
-// up, centred and of its stored size, and closing that window ends the
-// program cleanly; a shortcut's show state decides how the main window comes up.
+// up, centred and of its stored size, with the taskbar button, and closing
+// that window ends the program cleanly; a shortcut's show state decides how
+// the main window comes up.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -15,8 +16,6 @@ namespace {
 using e2e::RegistryState;
 using testsupport::Dismissal;
 
-std::wstring Quillmoor() { return testsupport::WindowsPathOfUnixPath(QUILLMOOR_EXE); }
-
 // --- The first box, for each state of the key the program looks for ---------
 
 struct FirstBoxCase {
@@ -29,7 +28,7 @@ class FirstBox : public ::testing::TestWithParam<FirstBoxCase> {};
 
 TEST_P(FirstBox, ShowsTheRegistryResultBeforeAnyWindowOfTheProgram) {
     e2e::RegistryTestSetting setting(GetParam().State);
-    testsupport::ProcessRunner program(Quillmoor());
+    testsupport::ProcessRunner program(e2e::Quillmoor());
     ASSERT_TRUE(program.Started()) << "CreateProcessW failed with error " << program.StartError();
 
     const auto box = testsupport::WaitForMessageBox(program.Id());
@@ -79,7 +78,7 @@ class AnswerAndClose : public ::testing::TestWithParam<std::tuple<Dismissal, Clo
 TEST_P(AnswerAndClose, MainWindowComesUpCentredAndClosingItEndsWithExitCodeZero) {
     const auto [dismissal, close] = GetParam();
     e2e::RegistryTestSetting setting(RegistryState::KeyAbsent);
-    testsupport::ProcessRunner program(Quillmoor());
+    testsupport::ProcessRunner program(e2e::Quillmoor());
     ASSERT_TRUE(program.Started()) << "CreateProcessW failed with error " << program.StartError();
 
     const auto box = testsupport::WaitForMessageBox(program.Id());
@@ -90,6 +89,10 @@ TEST_P(AnswerAndClose, MainWindowComesUpCentredAndClosingItEndsWithExitCodeZero)
     ASSERT_TRUE(main) << "no main window came up";
     ASSERT_TRUE(e2e::WaitUntilIdle(main));
     EXPECT_EQ(testsupport::SeenWindows(program.Id()), std::vector<HWND>{main});
+    // The application window carries the taskbar button while the main window shows.
+    HWND application = e2e::WindowOfClass(program.Id(), e2e::ApplicationWindowClass);
+    ASSERT_TRUE(application) << "no application window";
+    EXPECT_TRUE(IsWindowVisible(application));
     EXPECT_EQ(testsupport::WindowText(main), L"");
     EXPECT_FALSE(IsZoomed(main));
     EXPECT_FALSE(IsIconic(main));
@@ -133,7 +136,7 @@ class ShowState : public ::testing::TestWithParam<ShowStateCase> {};
 TEST_P(ShowState, DecidesHowTheMainWindowComesUp) {
     const ShowStateCase& expected = GetParam();
     e2e::RegistryTestSetting setting(RegistryState::KeyAbsent);
-    testsupport::ProcessRunner program(Quillmoor(), expected.ShowState);
+    testsupport::ProcessRunner program(e2e::Quillmoor(), expected.ShowState);
     ASSERT_TRUE(program.Started()) << "CreateProcessW failed with error " << program.StartError();
 
     const auto box = testsupport::WaitForMessageBox(program.Id());

@@ -10,8 +10,6 @@
 
 namespace {
 
-std::wstring Quillmoor() { return testsupport::WindowsPathOfUnixPath(QUILLMOOR_EXE); }
-
 // The folder of the build where the copies are made.
 std::wstring WorkFolder() { return testsupport::WindowsPathOfUnixPath(TITLES_WORK_DIR); }
 
@@ -23,7 +21,7 @@ public:
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(folder), ignored);
         FPath = folder + L"\\" + fileName;
-        FCopied = CopyFileW(Quillmoor().c_str(), FPath.c_str(), FALSE) != FALSE;
+        FCopied = CopyFileW(e2e::Quillmoor().c_str(), FPath.c_str(), FALSE) != FALSE;
     }
     ~ProgramCopy() {
         std::error_code ignored;
