@@ -1,7 +1,9 @@
 #!/bin/sh
 # Sets up, builds and runs every test: the native tests of the portable layer
-# (under AddressSanitizer and UBSan), the picture checks, and the Windows
-# tests under Wine (in-process tests and end-to-end tests of Quillmoor.exe).
+# (under AddressSanitizer and UBSan), the picture checks, the checks of both
+# built programs, and the Windows tests under Wine (in-process tests and
+# end-to-end tests of Quillmoor.exe, of the 64-bit build and, where the
+# machine can run 32-bit code, of the 32-bit one).
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -10,6 +12,7 @@ cd "$root"
 
 . ./scripts/display.sh
 . ./scripts/prefix.sh
+. ./scripts/runs32bit.sh
 cleanup() {
     for prefix in "$root/build/wineprefix" "$root/build/wineprefix-e2e"; do
         WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
@@ -42,4 +45,13 @@ ctest --test-dir build/win32 --output-on-failure || failed=1
 # A program that Wine has just started for the first time now and then hangs
 # on its way out; a test that fails is run once more before it counts.
 ctest --test-dir build/win64 --output-on-failure -j4 --repeat until-pass:2 || failed=1
+# What users get is the 32-bit build: where this machine can run 32-bit code,
+# the end-to-end tests run once more, against that program.
+if runs_32bit_code; then
+    echo "== End-to-end tests of the 32-bit Quillmoor.exe under Wine"
+    QUILLMOOR_EXE="$root/build/win32/src/app/Quillmoor.exe" \
+        ctest --test-dir build/win64 --output-on-failure -R '^e2e_' --repeat until-pass:2 || failed=1
+else
+    echo "== This machine cannot run 32-bit x86 code: the end-to-end tests ran against the 64-bit Quillmoor.exe only"
+fi
 exit $failed
