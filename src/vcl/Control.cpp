@@ -60,6 +60,11 @@ void TControl::SetParentComponent(TComponent* parent) {
     if (auto* control = dynamic_cast<TWinControl*>(parent)) SetParent(control);
 }
 
+void TControl::ChangeScale(int multiplier, int divisor) {
+    SetBounds(MulDiv(FLeft, multiplier, divisor), MulDiv(FTop, multiplier, divisor),
+              MulDiv(FWidth, multiplier, divisor), MulDiv(FHeight, multiplier, divisor));
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
     FLeft = left;

@@ -48,15 +48,6 @@ std::vector<TCustomForm*>& FormList() {
     return forms;
 }
 
-void ScaleChildren(TWinControl& parent, int multiplier, int divisor) {
-    for (int i = 0; i < parent.ControlCount(); ++i) {
-        TControl* c = parent.Controls(i);
-        c->SetBounds(MulDiv(c->Left(), multiplier, divisor), MulDiv(c->Top(), multiplier, divisor),
-                     MulDiv(c->Width(), multiplier, divisor), MulDiv(c->Height(), multiplier, divisor));
-        if (auto* w = dynamic_cast<TWinControl*>(c)) ScaleChildren(*w, multiplier, divisor);
-    }
-}
-
 }  // namespace
 
 const classes::TClassInfo& TCustomForm::StaticClassInfo() {
@@ -187,7 +178,7 @@ void TCustomForm::ScaleForTextHeight() {
     if (FTextHeight <= 0) return;
     const int screenHeight = ScreenTextHeight();
     if (screenHeight == FTextHeight || screenHeight <= 0) return;
-    ScaleChildren(*this, screenHeight, FTextHeight);
+    for (int i = 0; i < ControlCount(); ++i) Controls(i)->ChangeScale(screenHeight, FTextHeight);
     if (FClientWidth >= 0) FClientWidth = MulDiv(FClientWidth, screenHeight, FTextHeight);
     if (FClientHeight >= 0) FClientHeight = MulDiv(FClientHeight, screenHeight, FTextHeight);
     FTextHeight = screenHeight;

@@ -186,6 +186,11 @@ void TWinControl::AlignControls() {
     }
 }
 
+void TWinControl::ChangeScale(int multiplier, int divisor) {
+    TControl::ChangeScale(multiplier, divisor);
+    for (TControl* control : FControls) control->ChangeScale(multiplier, divisor);
+}
+
 RECT TWinControl::ClientRect() const {
     RECT r{0, 0, Width(), Height()};
     if (FHandle) GetClientRect(FHandle, &r);
@@ -200,6 +205,10 @@ void TWinControl::SetFocus() {
 
 void TWinControl::Invalidate() {
     if (FHandle) InvalidateRect(FHandle, nullptr, TRUE);
+}
+
+void TWinControl::InvalidateArea(const RECT& area) {
+    if (FHandle && !IsRectEmpty(&area)) InvalidateRect(FHandle, &area, TRUE);
 }
 
 LRESULT TWinControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -51,6 +51,8 @@ public:
     void RemoveControl(TControl* control);
     // Places the aligned children along the edges of the client area, in child order.
     void AlignControls();
+    // Scales the control, then its children.
+    void ChangeScale(int multiplier, int divisor) override;
 
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int value) { FTabOrder = value; }
@@ -61,6 +63,8 @@ public:
 
     RECT ClientRect() const override;
     void Invalidate() override;
+    // Repaints only this part of the client area.
+    void InvalidateArea(const RECT& area);
     // A brush of the control's colour, for painting its background.
     HBRUSH Brush();
     LRESULT Perform(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -1,7 +1,5 @@
 #include "buttons/AdvGlowButton.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -143,69 +141,27 @@ TAdvGlowButton::TAdvGlowButton(TComponent* owner)
 
 TGlowButtonState TAdvGlowButton::DrawnState() const {
     if (!Enabled()) return TGlowButtonState::Disabled;
-    if ((FMouseDown && FPointerInside) || FSpaceDown) return TGlowButtonState::Down;
+    if (FPointer.Down(true) || FSpaceDown) return TGlowButtonState::Down;
     const bool focusShowsHot = Focused() && (FFocusType == TFocusType::ftHot || FFocusType == TFocusType::ftHotBorder);
-    return FPointerInside || focusShowsHot ? TGlowButtonState::Hot : TGlowButtonState::Normal;
+    return FPointer.Hot() || focusShowsHot ? TGlowButtonState::Hot : TGlowButtonState::Normal;
 }
 
 bool TAdvGlowButton::ShowsFocusFrame() const {
     return Focused() && (FFocusType == TFocusType::ftBorder || FFocusType == TFocusType::ftHotBorder);
 }
 
-bool TAdvGlowButton::PointInside(LPARAM position) const {
-    const POINT p{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
-    const RECT client = ClientRect();
-    return PtInRect(&client, p);
-}
-
-// Entering asks Windows to say when the pointer leaves again.
-void TAdvGlowButton::PointerOver(bool inside) {
-    if (inside == FPointerInside) return;
-    FPointerInside = inside;
-    if (inside) {
-        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
-        TrackMouseEvent(&track);
-    }
-    Invalidate();
-}
-
-// The capture brings the release here even when it happens off the button.
-void TAdvGlowButton::LeftButtonDown() {
-    if (TabStop()) SetFocus();
-    SetCapture(Handle());
-    SetAndRepaint(FMouseDown, true);
-    PointerOver(true);
-}
-
-void TAdvGlowButton::LeftButtonUp(LPARAM position) {
-    const bool inside = PointInside(position);
-    const bool clicked = FMouseDown && inside;
-    SetAndRepaint(FMouseDown, false);
-    if (GetCapture() == Handle()) ReleaseCapture();
-    PointerOver(inside);
-    if (clicked) Click();
-}
-
+// Click may free the button, so nothing touches it afterwards.
 void TAdvGlowButton::SpaceUp() {
     if (!FSpaceDown) return;
     SetAndRepaint(FSpaceDown, false);
     Click();
 }
 
-// Click may free the button, so nothing touches it after a release.
 void TAdvGlowButton::WndProc(vcl::TMessage& message) {
+    // A press takes the focus first, and only for a tab stop.
+    if ((message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK) && TabStop()) SetFocus();
+    if (FPointer.Handle(message)) return;
     switch (message.Msg) {
-    case WM_MOUSEMOVE:
-        // While the button holds the capture this also tells when the pointer is off it.
-        PointerOver(PointInside(message.LParam));
-        break;
-    case WM_MOUSELEAVE:
-        if (!FMouseDown) PointerOver(false);
-        break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: LeftButtonDown(); break;
-    case WM_LBUTTONUP: return LeftButtonUp(message.LParam);
-    case WM_CAPTURECHANGED: SetAndRepaint(FMouseDown, false); break;
     case WM_KEYDOWN:
         if (message.WParam == VK_SPACE) SetAndRepaint(FSpaceDown, true);
         break;
@@ -225,7 +181,7 @@ void TAdvGlowButton::WndProc(vcl::TMessage& message) {
 // Disabling takes the focus and the capture away; the pointer is no longer followed.
 void TAdvGlowButton::EnabledChanged() {
     TWinControl::EnabledChanged();
-    if (!Enabled()) FPointerInside = false;
+    if (!Enabled()) FPointer.Reset();
     Invalidate();
 }
 

@@ -11,6 +11,7 @@
 #include "WinControl.h"
 #include "core/ChangeField.h"
 #include "core/GlowButtonAppearance.h"
+#include "core/PointerState.h"
 
 namespace pack {
 
@@ -20,7 +21,8 @@ enum class TFocusType { ftBorder, ftHot, ftHotBorder, ftNone };
 enum class TButtonLayout { blGlyphLeft, blGlyphTop, blGlyphRight, blGlyphBottom };
 enum class TAdvButtonStyle { bsButton, bsCheck };
 
-class TAdvGlowButton : public vcl::TWinControl {
+// The whole button is one part: the pointer is on it or not.
+class TAdvGlowButton : public vcl::TWinControl, private PointerClient<bool> {
 public:
     DECLARE_CLASS_INFO()
     explicit TAdvGlowButton(TComponent* owner);
@@ -61,10 +63,10 @@ private:
         if (ChangeField(field, value)) Invalidate();
     }
     bool ShowsFocusFrame() const;
-    bool PointInside(LPARAM position) const;
-    void PointerOver(bool inside);
-    void LeftButtonDown();
-    void LeftButtonUp(LPARAM position);
+    bool PartAt(POINT) const override { return true; }
+    void HotChanged(const bool&, const bool&) override { Invalidate(); }
+    void PressedChanged(const bool&, const bool&) override { Invalidate(); }
+    void Clicked(const bool&) override { Click(); }
     void SpaceUp();
     void DrawCaption(HDC dc, RECT area) const;
 
@@ -77,8 +79,7 @@ private:
     TButtonLayout FLayout = TButtonLayout::blGlyphLeft;
     TAdvButtonStyle FStyle = TAdvButtonStyle::bsButton;
     int FGroupIndex = 0;
-    bool FPointerInside = false;
-    bool FMouseDown = false;  // the left button went down on the button and has not come up
+    PointerState<bool> FPointer{*this, *this};
     bool FSpaceDown = false;
 };
 

@@ -1,7 +1,5 @@
 #include "buttons/AdvShapeButton.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 
 #include "ClassInfo.h"
@@ -170,8 +168,8 @@ void TAdvShapeButton::Notification(TComponent* component, classes::Operation ope
 
 ShapeButtonState TAdvShapeButton::State() const {
     if (!Enabled()) return ShapeButtonState::Disabled;
-    if (FDown) return ShapeButtonState::Down;
-    if (FHot || Focused()) return ShapeButtonState::Hot;
+    if (FPointer.Down(true)) return ShapeButtonState::Down;
+    if (FPointer.Hot() || Focused()) return ShapeButtonState::Hot;
     return ShapeButtonState::Normal;
 }
 
@@ -208,64 +206,18 @@ void TAdvShapeButton::Paint(HDC dc) {
 
 void TAdvShapeButton::EnabledChanged() {
     TWinControl::EnabledChanged();
+    if (!Enabled()) FPointer.Reset();
     Invalidate();
 }
 
+// A click may free the button: once the pointer state has used a message, nothing touches it.
 void TAdvShapeButton::WndProc(vcl::TMessage& message) {
+    if (FPointer.Handle(message)) return;
     switch (message.Msg) {
-    case WM_MOUSEMOVE: return OnMouseMove(message);
-    case WM_MOUSELEAVE: return OnMouseLeave(message);
-    case WM_LBUTTONDOWN: return OnLeftButtonDown(message);
-    case WM_LBUTTONUP: return OnLeftButtonUp(message);
-    case WM_CAPTURECHANGED: return OnCaptureChanged(message);
     case WM_SETFOCUS:
     case WM_KILLFOCUS: return OnFocusChanged(message);
     default: return TWinControl::WndProc(message);
     }
-}
-
-void TAdvShapeButton::OnMouseMove(vcl::TMessage& message) {
-    if (!FHot) {
-        FHot = true;
-        // Asks for WM_MOUSELEAVE, which ends the hot look.
-        TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, Handle(), 0};
-        TrackMouseEvent(&track);
-        Invalidate();
-    }
-    DefaultHandler(message);
-}
-
-void TAdvShapeButton::OnMouseLeave(vcl::TMessage& message) {
-    FHot = false;
-    Invalidate();
-    DefaultHandler(message);
-}
-
-void TAdvShapeButton::OnLeftButtonDown(vcl::TMessage& message) {
-    FDown = true;
-    SetCapture(Handle());
-    Invalidate();
-    DefaultHandler(message);
-}
-
-// A press counts when the button is released over the button.
-void TAdvShapeButton::OnLeftButtonUp(vcl::TMessage& message) {
-    const bool pressed = FDown;
-    FDown = false;
-    if (GetCapture() == Handle()) ReleaseCapture();
-    Invalidate();
-    const RECT r = ClientRect();
-    const POINT point{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
-    if (pressed && PtInRect(&r, point)) Click();
-    DefaultHandler(message);
-}
-
-void TAdvShapeButton::OnCaptureChanged(vcl::TMessage& message) {
-    if (FDown) {
-        FDown = false;
-        Invalidate();
-    }
-    DefaultHandler(message);
 }
 
 void TAdvShapeButton::OnFocusChanged(vcl::TMessage& message) {

@@ -9,13 +9,15 @@
 
 #include "WinControl.h"
 #include "buttons/ShapeButtonAppearance.h"
+#include "core/PointerState.h"
 #include "core/WinStyle.h"
 
 namespace pack {
 
 class TAdvPreviewMenu;
 
-class TAdvShapeButton : public vcl::TWinControl, public IWinStyle {
+// The whole button is one part: the pointer is on it or not.
+class TAdvShapeButton : public vcl::TWinControl, public IWinStyle, private PointerClient<bool> {
 public:
     DECLARE_CLASS_INFO()
     explicit TAdvShapeButton(TComponent* owner);
@@ -57,19 +59,18 @@ protected:
     void EnabledChanged() override;
 
 private:
-    void OnMouseMove(vcl::TMessage& message);
-    void OnMouseLeave(vcl::TMessage& message);
-    void OnLeftButtonDown(vcl::TMessage& message);
-    void OnLeftButtonUp(vcl::TMessage& message);
-    void OnCaptureChanged(vcl::TMessage& message);
+    bool PartAt(POINT) const override { return true; }
+    void HotChanged(const bool&, const bool&) override { Invalidate(); }
+    void PressedChanged(const bool&, const bool&) override { Invalidate(); }
+    void Clicked(const bool&) override { Click(); }
     void OnFocusChanged(vcl::TMessage& message);
 
     std::unique_ptr<TShapeButtonAppearance> FAppearance;
     TAdvPreviewMenu* FAdvPreviewMenu = nullptr;
     vcl::TControl* FFrame = nullptr;
     bool FShowMenuShape = true;
-    bool FHot = false;
-    bool FDown = false;
+    // The second press of a double click is no press of the button's own.
+    PointerState<bool> FPointer{*this, *this, {.DoubleClickPresses = false}};
 };
 
 }  // namespace pack

@@ -34,13 +34,13 @@ TAdvToolBarPager* TAdvPage::Pager() const { return dynamic_cast<TAdvToolBarPager
 
 void TAdvPage::SetTabVisible(bool value) {
     FTabVisible = value;
-    if (TAdvToolBarPager* pager = Pager()) pager->Invalidate();
+    if (TAdvToolBarPager* pager = Pager()) pager->PageTabChanged();
 }
 
 // The tab shows the caption.
 void TAdvPage::TextChanged() {
     TWinControl::TextChanged();
-    if (TAdvToolBarPager* pager = Pager()) pager->Invalidate();
+    if (TAdvToolBarPager* pager = Pager()) pager->PageTabChanged();
 }
 
 void TAdvPage::Paint(HDC dc) {

@@ -135,28 +135,23 @@ RECT TAdvToolBar::OptionIndicatorRect() const {
 }
 
 void TAdvToolBar::WndProc(vcl::TMessage& message) {
-    const POINT p{static_cast<short>(LOWORD(message.LParam)), static_cast<short>(HIWORD(message.LParam))};
-    const RECT indicator = OptionIndicatorRect();
-    switch (message.Msg) {
-    case WM_LBUTTONDOWN:
-        if (PtInRect(&indicator, p)) {
-            FOptionPressed = true;
-            SetCapture(Handle());
-            Invalidate();
-            return;
-        }
-        break;
-    case WM_LBUTTONUP:
-        if (FOptionPressed) {
-            FOptionPressed = false;
-            ReleaseCapture();
-            Invalidate();
-            if (PtInRect(&indicator, p) && FOnOptionClick) FOnOptionClick(this);
-            return;
-        }
-        break;
-    }
+    if (FPointer.Handle(message)) return;
     TWinControl::WndProc(message);
+}
+
+GroupPart TAdvToolBar::PartAt(POINT point) const {
+    const RECT indicator = OptionIndicatorRect();
+    return PtInRect(&indicator, point) ? GroupPart::OptionIndicator : GroupPart::Body;
+}
+
+// The whole group changes its look when the pointer comes onto it or leaves it.
+void TAdvToolBar::HotChanged(const GroupPart& from, const GroupPart& to) {
+    if ((from == GroupPart::None) != (to == GroupPart::None)) Invalidate();
+}
+
+// The handler may free the group: nothing follows.
+void TAdvToolBar::Clicked(const GroupPart&) {
+    if (FOnOptionClick) FOnOptionClick(this);
 }
 
 void TAdvToolBar::Paint(HDC dc) {
@@ -171,12 +166,12 @@ void TAdvToolBar::Paint(HDC dc) {
         page = area;
     }
     painter.PaintPage(dc, page);
-    painter.PaintGroup(dc, ClientRect(), CaptionRect(), Caption(), FCaptionAlignment);
+    painter.PaintGroup(dc, ClientRect(), CaptionRect(), Caption(), FCaptionAlignment, Hot());
     const RECT indicator = OptionIndicatorRect();
     if (!IsRectEmpty(&indicator)) {
         TAdvToolBarPager* pager = FParentOptionPicture ? Pager() : nullptr;
         painter.PaintOptionIndicator(
-            dc, indicator, FOptionPressed,
+            dc, indicator, FPointer.Down(GroupPart::OptionIndicator),
             pager ? (Enabled() ? pager->OptionPicture() : pager->OptionDisabledPicture()) : nullptr);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "Font.h"
 #include "WinControl.h"
+#include "core/PointerState.h"
 #include "ribbon/ToolBarStylerClient.h"
 
 namespace pack {
@@ -15,7 +16,10 @@ class TAdvToolBarPager;
 
 enum class TCaptionPosition { cpTop, cpBottom };
 
-class TAdvToolBar : public vcl::TWinControl, public ToolBarStylerClient {
+// The parts of a group the pointer can be on.
+enum class GroupPart { None, Body, OptionIndicator };
+
+class TAdvToolBar : public vcl::TWinControl, public ToolBarStylerClient, private PointerClient<GroupPart> {
 public:
     DECLARE_CLASS_INFO()
     explicit TAdvToolBar(TComponent* owner);
@@ -50,6 +54,8 @@ public:
 
     RECT CaptionRect() const;
     RECT OptionIndicatorRect() const;
+    // The pointer is over the group, or over a control on it.
+    bool Hot() const { return FPointer.Hot() != GroupPart::None; }
 
     void StylerChanged() override;
 
@@ -62,6 +68,12 @@ private:
     TAdvToolBarPager* Pager() const;
     void CopyButtonAppearance();
 
+    GroupPart PartAt(POINT point) const override;
+    bool Pressable(const GroupPart& part) const override { return part == GroupPart::OptionIndicator; }
+    void HotChanged(const GroupPart& from, const GroupPart& to) override;
+    void PressedChanged(const GroupPart&, const GroupPart&) override { InvalidateArea(OptionIndicatorRect()); }
+    void Clicked(const GroupPart& part) override;
+
     bool FShowCaption = true;
     TCaptionPosition FCaptionPosition = TCaptionPosition::cpBottom;
     UINT FCaptionAlignment = DT_CENTER;
@@ -73,7 +85,7 @@ private:
     bool FParentOptionPicture = true, FParentStyler = true, FShowOptionIndicator = true;
     vcl::TNotifyEvent FOnOptionClick;
     TAdvToolBarOfficeStyler* FStyler = nullptr;
-    bool FOptionPressed = false;
+    PointerState<GroupPart> FPointer{*this, *this, {.HotOverChildren = true}};
 };
 
 }  // namespace pack

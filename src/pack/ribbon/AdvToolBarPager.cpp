@@ -13,6 +13,8 @@ namespace pack {
 
 namespace {
 
+// The height the pager gives itself, with the page shown.
+constexpr int DefaultHeight = 149;
 constexpr int CaptionButtonSize = 16, CaptionButtonGap = 2, CaptionButtonMargin = 4;
 constexpr int HelpButtonSize = 20, HelpButtonMargin = 4;
 constexpr int TabTextPadding = 8;
@@ -30,7 +32,14 @@ constexpr classes::EnumName<TPersistenceLocation> LocationNames[] = {
     {"plIniFile", TPersistenceLocation::plIniFile},
 };
 
-bool Contains(const RECT& r, POINT p) { return PtInRect(&r, p) != FALSE; }
+PagerPart PartOf(TCaptionButton button) {
+    switch (button) {
+    case TCaptionButton::cbClose: return PagerPart::CloseButton;
+    case TCaptionButton::cbMaximize: return PagerPart::MaximizeButton;
+    case TCaptionButton::cbMinimize: return PagerPart::MinimizeButton;
+    }
+    return PagerPart::None;
+}
 
 POINT PointOf(LPARAM lParam) { return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}; }
 
@@ -107,7 +116,9 @@ TAdvToolBarPager::TAdvToolBarPager(TComponent* owner)
       FOptionPicture(std::make_unique<vcl::TPicture>()),
       FOptionDisabledPicture(std::make_unique<vcl::TPicture>()) {
     SetScenicRibbon(false);
-    SetBounds(0, 0, 400, FExpandedHeight);
+    FTabSettings->OnChange = [this] { Relayout(); };
+    FCaption->OnChange = [this] { Relayout(); };
+    SetBounds(0, 0, 400, DefaultHeight);
     SetAlign(vcl::TAlign::alTop);
     SetTabStop(true);
 }
@@ -122,14 +133,17 @@ vcl::TCustomForm* TAdvToolBarPager::Form() const { return vcl::GetParentForm(con
 
 void TAdvToolBarPager::PageAdded(TAdvPage* page) {
     FPages.push_back(page);
-    ArrangePages();
+    Relayout();
 }
 
 void TAdvToolBarPager::PageRemoved(TAdvPage* page) {
     std::erase(FPages, page);
     if (FActivePage == page) FActivePage = FPages.empty() ? nullptr : FPages.front();
-    ArrangePages();
+    FPointer.Reset();
+    Relayout();
 }
+
+void TAdvToolBarPager::PageTabChanged() { Relayout(); }
 
 void TAdvToolBarPager::SetActivePage(TAdvPage* page) {
     if (page == FActivePage || (page && page->Pager() != this)) return;
@@ -140,7 +154,7 @@ void TAdvToolBarPager::SetActivePage(TAdvPage* page) {
 
 // The active page fills the page area; the others are hidden.
 void TAdvToolBarPager::ArrangePages() {
-    const RECT area = PageRect();
+    const RECT area = FLayout.Page;
     for (TAdvPage* page : FPages) {
         page->SetBounds(area.left, area.top, area.right - area.left, area.bottom - area.top);
         page->SetVisible(page == FActivePage && !FCollapsed);
@@ -174,76 +188,104 @@ void TAdvToolBarPager::ApplyComponentStyle(TTMSStyle style) {
     SetWin7ScenicRibbon(office2010 || style == TTMSStyle::tsWindows7);
 }
 
-void TAdvToolBarPager::StylerChanged() { Invalidate(); }
+// The tab font may have changed, and the tabs' widths with it.
+void TAdvToolBarPager::StylerChanged() { Relayout(); }
 
 void TAdvToolBarPager::SetCaptionButtons(TCaptionButtons buttons) {
-    FCaptionButtons = buttons;
-    Invalidate();
+    if (ChangeField(FCaptionButtons, buttons)) Relayout();
 }
 
 void TAdvToolBarPager::SetPageLeftMargin(int value) {
-    FPageLeftMargin = value;
-    ArrangePages();
+    if (ChangeField(FPageLeftMargin, value)) Relayout();
 }
 
 void TAdvToolBarPager::SetPageRightMargin(int value) {
-    FPageRightMargin = value;
-    ArrangePages();
+    if (ChangeField(FPageRightMargin, value)) Relayout();
 }
 
 void TAdvToolBarPager::SetShowHelpButton(bool value) {
-    FShowHelpButton = value;
-    Invalidate();
+    if (ChangeField(FShowHelpButton, value)) Relayout();
 }
 
 void TAdvToolBarPager::Loaded() {
     TWinControl::Loaded();
     if (!FActivePage && !FPages.empty()) FActivePage = FPages.front();
-    ArrangePages();
+    Relayout();
 }
 
 void TAdvToolBarPager::BoundsChanged() {
     TWinControl::BoundsChanged();
+    if (!FCollapsed) FExpandedHeight = Height();
+    Relayout();
+}
+
+// Whether the caption buttons show depends on the form's window, which exists now.
+void TAdvToolBarPager::HandleCreated() {
+    TWinControl::HandleCreated();
+    Relayout();
+}
+
+void TAdvToolBarPager::ChangeScale(int multiplier, int divisor) {
+    FCaption->Height = MulDiv(FCaption->Height, multiplier, divisor);
+    FTabSettings->Height = MulDiv(FTabSettings->Height, multiplier, divisor);
+    if (FCollapsed) FExpandedHeight = MulDiv(FExpandedHeight, multiplier, divisor);
+    TWinControl::ChangeScale(multiplier, divisor);
+    // The pages were scaled on their own; the layout decides where they lie.
+    Relayout();
+}
+
+void TAdvToolBarPager::Relayout() {
+    const int width = Width();
+    PagerLayout layout;
+    layout.Client = {0, 0, width, Height()};
+    layout.Caption = {0, 0, width, CaptionHeight()};
+    layout.TabRow = {0, layout.Caption.bottom, width, layout.Caption.bottom + FTabSettings->Height};
+    const LONG pageTop = layout.TabRow.bottom;
+    // The pager's last row is its own border, below the page.
+    layout.Page = {FPageLeftMargin, pageTop, width - FPageRightMargin, std::max<LONG>(pageTop, FExpandedHeight - 1)};
+    if (FShowHelpButton) {
+        const LONG top = layout.TabRow.top + (layout.TabRow.bottom - layout.TabRow.top - HelpButtonSize) / 2;
+        layout.HelpButton = {width - HelpButtonMargin - HelpButtonSize, top, width - HelpButtonMargin,
+                             top + HelpButtonSize};
+    }
+    if (ShowsCaptionButtons()) {
+        // From the right: close, maximize, minimize.
+        int right = width - CaptionButtonMargin;
+        const int top = (layout.Caption.bottom - CaptionButtonSize) / 2;
+        for (auto [button, area] : {std::pair{TCaptionButton::cbClose, &layout.CloseButton},
+                                    std::pair{TCaptionButton::cbMaximize, &layout.MaximizeButton},
+                                    std::pair{TCaptionButton::cbMinimize, &layout.MinimizeButton}}) {
+            if (!FCaptionButtons.Contains(button)) continue;
+            *area = {right - CaptionButtonSize, top, right, top + CaptionButtonSize};
+            right -= CaptionButtonSize + CaptionButtonGap;
+        }
+    }
+    layout.Tabs = LayTabs(layout.TabRow);
+    FLayout = std::move(layout);
     ArrangePages();
     Invalidate();
 }
 
-RECT TAdvToolBarPager::CaptionRect() const { return {0, 0, Width(), CaptionHeight()}; }
-
-RECT TAdvToolBarPager::TabRowRect() const {
-    return {0, CaptionHeight(), Width(), CaptionHeight() + FTabSettings->Height};
-}
-
-RECT TAdvToolBarPager::PageRect() const {
-    const int top = TabRowRect().bottom;
-    return {FPageLeftMargin, top, Width() - FPageRightMargin, std::max<int>(top, FExpandedHeight - 1)};
-}
-
-int TAdvToolBarPager::TabWidth(int index) const {
+// Each visible tab as wide as its text in the tab font with padding and
+// margins, from the start margin on, the spacing between them.
+std::vector<RECT> TAdvToolBarPager::LayTabs(const RECT& row) const {
+    std::vector<RECT> tabs(FPages.size());
     HDC dc = GetDC(nullptr);
-    const RibbonPainter painter(FStyler);
-    const vcl::TFont& font = painter.TabFont();
-    vcl::SelectedObject selected(dc, font.Handle());
-    const std::wstring text = vcl::Widen(Pages(index)->Caption());
-    SIZE size = {};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    {
+        vcl::SelectedObject font(dc, RibbonPainter(FStyler).TabFont().Handle());
+        int left = FTabSettings->StartMargin;
+        for (size_t i = 0; i < FPages.size(); ++i) {
+            if (!FPages[i]->TabVisible()) continue;
+            const std::wstring text = vcl::Widen(FPages[i]->Caption());
+            SIZE size = {};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            const int width = size.cx + 2 * TabTextPadding + FTabSettings->LeftMargin + FTabSettings->RightMargin;
+            tabs[i] = {left, row.top + 2, left + width, row.bottom};
+            left += width + FTabSettings->Spacing;
+        }
+    }
     ReleaseDC(nullptr, dc);
-    return size.cx + 2 * TabTextPadding + FTabSettings->LeftMargin + FTabSettings->RightMargin;
-}
-
-RECT TAdvToolBarPager::TabRect(int index) const {
-    const RECT row = TabRowRect();
-    int left = FTabSettings->StartMargin;
-    for (int i = 0; i < index; ++i)
-        if (Pages(i)->TabVisible()) left += TabWidth(i) + FTabSettings->Spacing;
-    return {left, row.top + 2, left + TabWidth(index), row.bottom};
-}
-
-RECT TAdvToolBarPager::HelpButtonRect() const {
-    if (!FShowHelpButton) return {};
-    const RECT row = TabRowRect();
-    const int top = row.top + (row.bottom - row.top - HelpButtonSize) / 2;
-    return {Width() - HelpButtonMargin - HelpButtonSize, top, Width() - HelpButtonMargin, top + HelpButtonSize};
+    return tabs;
 }
 
 // A window with the system frame has the system's own caption buttons.
@@ -258,115 +300,85 @@ bool TAdvToolBarPager::OnGlass() const {
     return FCaption->Visible && form && form->UsesGlass();
 }
 
-// From the right: close, maximize, minimize.
-RECT TAdvToolBarPager::CaptionButtonRect(TCaptionButton button) const {
-    if (!ShowsCaptionButtons() || !FCaptionButtons.Contains(button)) return {};
-    int slot = 0;
-    for (TCaptionButton b : {TCaptionButton::cbClose, TCaptionButton::cbMaximize, TCaptionButton::cbMinimize}) {
-        if (b == button) break;
-        if (FCaptionButtons.Contains(b)) ++slot;
-    }
-    const int right = Width() - CaptionButtonMargin - slot * (CaptionButtonSize + CaptionButtonGap);
-    const int top = (CaptionHeight() - CaptionButtonSize) / 2;
-    return {right - CaptionButtonSize, top, right, top + CaptionButtonSize};
-}
-
-PagerHit TAdvToolBarPager::HitTest(POINT p) const {
-    if (Contains(CaptionButtonRect(TCaptionButton::cbClose), p)) return {PagerPart::CloseButton};
-    if (Contains(CaptionButtonRect(TCaptionButton::cbMaximize), p)) return {PagerPart::MaximizeButton};
-    if (Contains(CaptionButtonRect(TCaptionButton::cbMinimize), p)) return {PagerPart::MinimizeButton};
-    if (Contains(CaptionRect(), p)) return {PagerPart::Caption};
-    if (Contains(HelpButtonRect(), p)) return {PagerPart::HelpButton};
-    if (Contains(TabRowRect(), p)) {
-        for (int i = 0; i < PageCount(); ++i)
-            if (Pages(i)->TabVisible() && Contains(TabRect(i), p)) return {PagerPart::Tab, i};
-        return {PagerPart::TabRow};
-    }
-    if (p.y >= 0 && p.y < Height() && p.x >= 0 && p.x < Width()) return {PagerPart::Page};
-    return {};
-}
+RECT TAdvToolBarPager::CaptionButtonRect(TCaptionButton button) const { return FLayout.AreaOf({PartOf(button)}); }
 
 void TAdvToolBarPager::SetCollapsed(bool collapsed) {
     if (collapsed == FCollapsed) return;
     FCollapsed = collapsed;
-    SetHeight(collapsed ? TabRowRect().bottom : FExpandedHeight);
-    ArrangePages();
+    SetHeight(collapsed ? FLayout.TabRow.bottom : FExpandedHeight);
 }
 
+// What the pointer state leaves alone is the pager's own: presses on the
+// caption area and the tabs, double clicks on the caption area, and the right button.
 void TAdvToolBarPager::WndProc(vcl::TMessage& message) {
+    if (FPointer.Handle(message)) return;
     switch (message.Msg) {
-    case WM_LBUTTONDOWN: return OnMouseDown(message);
-    case WM_LBUTTONUP: return OnMouseUp(message);
-    case WM_LBUTTONDBLCLK: return OnDoubleClick(message);
-    case WM_RBUTTONUP: return OnRightButtonUp(message);
-    case WM_MOUSEMOVE: return OnMouseMove(message);
-    case WM_MOUSELEAVE: return OnMouseLeave(message);
+    case WM_LBUTTONDOWN: return OnLeftPress(message);
+    case WM_LBUTTONDBLCLK: return OnLeftDoubleClick(message);
+    case WM_RBUTTONDOWN: return OnRightPress(message);
     case WM_NCHITTEST: return OnNcHitTest(message);
     default: return TWinControl::WndProc(message);
     }
 }
 
-void TAdvToolBarPager::OnMouseDown(vcl::TMessage& message) {
-    const PagerHit hit = HitTest(PointOf(message.LParam));
+// Only the buttons are pressed and clicked; the other parts act on the press itself.
+bool TAdvToolBarPager::Pressable(const PagerHit& hit) const {
     switch (hit.Part) {
     case PagerPart::CloseButton:
     case PagerPart::MaximizeButton:
     case PagerPart::MinimizeButton:
-    case PagerPart::HelpButton:
-        FPressed = hit.Part;
-        SetCapture(Handle());
-        Invalidate();
-        break;
-    case PagerPart::Caption:
-        // Dragging the free caption area moves the window, unless it fills the work area's width.
-        if (vcl::TCustomForm* form = Form(); form && FCanMove && !IsZoomed(form->Handle())) {
-            ReleaseCapture();
-            SendMessageW(form->Handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
-        }
-        break;
-    case PagerPart::Tab: TabClicked(hit.TabIndex, GetMessageTime()); break;
-    default: break;
+    case PagerPart::HelpButton: return true;
+    default: return false;
     }
 }
 
-void TAdvToolBarPager::OnMouseUp(vcl::TMessage& message) {
-    const PagerPart pressed = FPressed;
-    FPressed = PagerPart::None;
-    if (GetCapture() == Handle()) ReleaseCapture();
-    Invalidate();
-    if (pressed != PagerPart::None && HitTest(PointOf(message.LParam)).Part == pressed) ClickCaptionButton(pressed);
+void TAdvToolBarPager::HotChanged(const PagerHit& from, const PagerHit& to) {
+    InvalidateArea(FLayout.AreaOf(from));
+    InvalidateArea(FLayout.AreaOf(to));
 }
 
-void TAdvToolBarPager::OnDoubleClick(vcl::TMessage& message) {
-    const PagerHit hit = HitTest(PointOf(message.LParam));
-    if (hit.Part == PagerPart::Caption)
+void TAdvToolBarPager::PressedChanged(const PagerHit& from, const PagerHit& to) { HotChanged(from, to); }
+
+// Closing the form may free the pager: nothing follows.
+void TAdvToolBarPager::Clicked(const PagerHit& hit) {
+    vcl::TCustomForm* form = Form();
+    if (!form) return;
+    switch (hit.Part) {
+    case PagerPart::CloseButton: return form->Close();
+    case PagerPart::MaximizeButton: return ToggleMaximized();
+    case PagerPart::MinimizeButton:
+        if (vcl::Application && vcl::Application->MainForm() == form) return vcl::Application->Minimize();
+        ShowWindow(form->Handle(), SW_MINIMIZE);
+        return;
+    default: return;  // the help button has nothing to do
+    }
+}
+
+void TAdvToolBarPager::OnLeftPress(vcl::TMessage& message) {
+    const PagerHit hit = FLayout.HitTest(PointOf(message.LParam));
+    if (hit.Part == PagerPart::Tab) return TabClicked(hit.TabIndex, GetMessageTime());
+    if (hit.Part != PagerPart::Caption) return;
+    // Dragging the free caption area moves the window, unless it fills the work area's width.
+    if (vcl::TCustomForm* form = Form(); form && FCanMove && !IsZoomed(form->Handle())) {
+        ReleaseCapture();
+        SendMessageW(form->Handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    }
+}
+
+void TAdvToolBarPager::OnLeftDoubleClick(vcl::TMessage& message) {
+    if (FLayout.HitTest(PointOf(message.LParam)).Part == PagerPart::Caption)
         ToggleMaximized();
     else
-        OnMouseDown(message);
+        OnLeftPress(message);
 }
 
-void TAdvToolBarPager::OnRightButtonUp(vcl::TMessage& message) {
-    const PagerPart part = HitTest(PointOf(message.LParam)).Part;
+// The menu drops on the press, as the system's own caption does.
+void TAdvToolBarPager::OnRightPress(vcl::TMessage& message) {
+    const PagerPart part = FLayout.HitTest(PointOf(message.LParam)).Part;
     if (part != PagerPart::Caption && part != PagerPart::TabRow) return;
     POINT screen = PointOf(message.LParam);
     ClientToScreen(Handle(), &screen);
     ShowSystemMenu(screen);
-}
-
-void TAdvToolBarPager::OnMouseMove(vcl::TMessage& message) {
-    const PagerHit hit = HitTest(PointOf(message.LParam));
-    if (hit.Part == FHot && hit.TabIndex == FHotTab) return;
-    FHot = hit.Part;
-    FHotTab = hit.TabIndex;
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, Handle(), 0};
-    TrackMouseEvent(&track);
-    Invalidate();
-}
-
-void TAdvToolBarPager::OnMouseLeave(vcl::TMessage&) {
-    FHot = PagerPart::None;
-    FHotTab = -1;
-    Invalidate();
 }
 
 // On the glass the free caption area is the window's caption: the pointer
@@ -396,22 +408,6 @@ void TAdvToolBarPager::TabClicked(int index, DWORD time) {
     FLastTabClickTime = time;
 }
 
-void TAdvToolBarPager::ClickCaptionButton(PagerPart part) {
-    vcl::TCustomForm* form = Form();
-    if (!form) return;
-    switch (part) {
-    case PagerPart::CloseButton: form->Close(); break;
-    case PagerPart::MaximizeButton: ToggleMaximized(); break;
-    case PagerPart::MinimizeButton:
-        if (vcl::Application && vcl::Application->MainForm() == form)
-            vcl::Application->Minimize();
-        else
-            ShowWindow(form->Handle(), SW_MINIMIZE);
-        break;
-    default: break;  // the help button has nothing to do
-    }
-}
-
 void TAdvToolBarPager::ToggleMaximized() {
     if (vcl::TCustomForm* form = Form())
         form->SetWindowState(IsZoomed(form->Handle()) ? vcl::TWindowState::wsNormal : vcl::TWindowState::wsMaximized);
@@ -435,25 +431,23 @@ void TAdvToolBarPager::Paint(HDC dc) {
     // The page's look under everything, so no row of the pager stays unpainted.
     painter.PaintPage(dc, ClientRect());
     // Black is where the glass shows through.
-    const RECT caption = CaptionRect();
     if (OnGlass())
-        FillRect(dc, &caption, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        FillRect(dc, &FLayout.Caption, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     else
-        painter.PaintCaption(dc, caption, FCaption->Caption);
-    painter.PaintTabRow(dc, TabRowRect());
+        painter.PaintCaption(dc, FLayout.Caption, FCaption->Caption);
+    painter.PaintTabRow(dc, FLayout.TabRow);
+    const PagerHit& hot = FPointer.Hot();
     for (int i = 0; i < PageCount(); ++i)
         if (Pages(i)->TabVisible())
             painter.PaintTab(dc, TabRect(i), Pages(i)->Caption(), Pages(i) == FActivePage,
-                             FHot == PagerPart::Tab && FHotTab == i);
-    if (FShowHelpButton) painter.PaintHelpButton(dc, HelpButtonRect(), FHot == PagerPart::HelpButton);
-    const std::pair<TCaptionButton, PagerPart> buttons[] = {{TCaptionButton::cbClose, PagerPart::CloseButton},
-                                                            {TCaptionButton::cbMaximize, PagerPart::MaximizeButton},
-                                                            {TCaptionButton::cbMinimize, PagerPart::MinimizeButton}};
+                             hot == PagerHit{PagerPart::Tab, i});
+    if (FShowHelpButton) painter.PaintHelpButton(dc, FLayout.HelpButton, hot.Part == PagerPart::HelpButton);
     vcl::TCustomForm* form = Form();
     const bool maximized = form && form->HandleAllocated() && IsZoomed(form->Handle());
-    for (const auto& [button, part] : buttons) {
-        const RECT r = CaptionButtonRect(button);
-        if (!IsRectEmpty(&r)) painter.PaintCaptionButton(dc, r, button, maximized, FHot == part, FPressed == part);
+    for (const auto button : {TCaptionButton::cbClose, TCaptionButton::cbMaximize, TCaptionButton::cbMinimize}) {
+        const PagerHit part{PartOf(button)};
+        const RECT r = FLayout.AreaOf(part);
+        if (!IsRectEmpty(&r)) painter.PaintCaptionButton(dc, r, button, maximized, hot == part, FPointer.Down(part));
     }
 }
 

@@ -5,13 +5,17 @@
 // form. Its colours come from the linked ribbon styler.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Form.h"
 #include "Picture.h"
 #include "WinControl.h"
+#include "core/ChangeField.h"
+#include "core/PointerState.h"
 #include "core/RibbonCaptionHost.h"
 #include "ribbon/AdvPage.h"
+#include "ribbon/PagerLayout.h"
 #include "ribbon/ToolBarStylerClient.h"
 
 namespace pack {
@@ -21,16 +25,23 @@ class TAdvToolBarOfficeStyler;
 enum class TCaptionButton { cbClose, cbMinimize, cbMaximize };
 using TCaptionButtons = classes::SetOf<TCaptionButton>;
 
+// The tabs' settings; a change moves the tabs, so the pager lays itself out again.
 class TTabSettings : public classes::TPersistent {
 public:
     DECLARE_CLASS_INFO()
     int LeftMargin = 4, RightMargin = 4, StartMargin = 60, EndMargin = 0, Height = 26, Spacing = 4;
-    void SetLeftMargin(int v) { LeftMargin = v; }
-    void SetRightMargin(int v) { RightMargin = v; }
-    void SetStartMargin(int v) { StartMargin = v; }
-    void SetEndMargin(int v) { EndMargin = v; }
-    void SetHeight(int v) { Height = v; }
-    void SetSpacing(int v) { Spacing = v; }
+    void SetLeftMargin(int v) { Set(LeftMargin, v); }
+    void SetRightMargin(int v) { Set(RightMargin, v); }
+    void SetStartMargin(int v) { Set(StartMargin, v); }
+    void SetEndMargin(int v) { Set(EndMargin, v); }
+    void SetHeight(int v) { Set(Height, v); }
+    void SetSpacing(int v) { Set(Spacing, v); }
+    std::function<void()> OnChange;
+
+private:
+    void Set(int& field, int value) {
+        if (ChangeField(field, value) && OnChange) OnChange();
+    }
 };
 
 // The caption area's own settings: shown or not, its height and its text.
@@ -40,9 +51,16 @@ public:
     bool Visible = true;
     int Height = 27;
     std::string Caption;
-    void SetVisible(bool v) { Visible = v; }
-    void SetHeight(int v) { Height = v; }
-    void SetCaption(const std::string& v) { Caption = v; }
+    void SetVisible(bool v) { Set(Visible, v); }
+    void SetHeight(int v) { Set(Height, v); }
+    void SetCaption(const std::string& v) { Set(Caption, v); }
+    std::function<void()> OnChange;
+
+private:
+    template <class T>
+    void Set(T& field, const T& value) {
+        if (ChangeField(field, value) && OnChange) OnChange();
+    }
 };
 
 enum class TPersistenceLocation { plRegistry, plIniFile };
@@ -60,15 +78,10 @@ public:
     void SetSection(const std::string& v) { Section = v; }
 };
 
-// The parts of the pager that the pointer can be on.
-enum class PagerPart { None, Caption, CloseButton, MaximizeButton, MinimizeButton, Tab, TabRow, HelpButton, Page };
-
-struct PagerHit {
-    PagerPart Part = PagerPart::None;
-    int TabIndex = -1;
-};
-
-class TAdvToolBarPager : public vcl::TWinControl, public ToolBarStylerClient, public RibbonCaptionHost {
+class TAdvToolBarPager : public vcl::TWinControl,
+                         public ToolBarStylerClient,
+                         public RibbonCaptionHost,
+                         private PointerClient<PagerHit> {
 public:
     DECLARE_CLASS_INFO()
     explicit TAdvToolBarPager(TComponent* owner);
@@ -100,23 +113,26 @@ public:
     void SetHidePagesOnDblClick(bool value) { FHidePagesOnDblClick = value; }
     void SetShowExpandCollapsButton(bool value) { FShowExpandCollapsButton = value; }
 
-    // Layout, computed from the settings and the size; painting and the mouse both use it.
+    // The layout, worked out when the size or a setting changes; painting and the mouse both read it.
     bool CaptionVisible() const override { return FCaption->Visible; }
     int CaptionHeight() const override { return FCaption->Visible ? FCaption->Height : 0; }
-    RECT CaptionRect() const;
-    RECT TabRowRect() const;
-    RECT PageRect() const;
-    RECT TabRect(int index) const;
-    RECT HelpButtonRect() const;
+    const PagerLayout& Layout() const { return FLayout; }
+    RECT CaptionRect() const { return FLayout.Caption; }
+    RECT TabRowRect() const { return FLayout.TabRow; }
+    RECT PageRect() const { return FLayout.Page; }
+    RECT TabRect(int index) const { return FLayout.Tabs.at(static_cast<size_t>(index)); }
+    RECT HelpButtonRect() const { return FLayout.HelpButton; }
     RECT CaptionButtonRect(TCaptionButton button) const;
     bool ShowsCaptionButtons() const;
     // Whether the caption area lies on the glass of a ribbon form's system frame.
     bool OnGlass() const;
-    PagerHit HitTest(POINT point) const;
+    PagerHit HitTest(POINT point) const { return FLayout.HitTest(point); }
 
     bool Collapsed() const { return FCollapsed; }
     // Hides the page, leaving the caption area and the tab row, or shows it again.
     void SetCollapsed(bool collapsed);
+    // The pager's full height, with the page shown.
+    int ExpandedHeight() const { return FExpandedHeight; }
 
     // Pages paint their background through the pager, which knows the styler's colours.
     void PaintPageBackground(HDC dc, const RECT& area) const;
@@ -124,31 +140,41 @@ public:
     void StylerChanged() override;
     void ApplyComponentStyle(TTMSStyle style) override;
     void Loaded() override;
+    // Scales the caption area, the tab row and the expanded height along with the place and size.
+    void ChangeScale(int multiplier, int divisor) override;
 
 protected:
     void Paint(HDC dc) override;
     void WndProc(vcl::TMessage& message) override;
     void Notification(TComponent* component, classes::Operation operation) override;
     void BoundsChanged() override;
+    void HandleCreated() override;
 
 private:
     friend class TAdvPage;
     void PageAdded(TAdvPage* page);
     void PageRemoved(TAdvPage* page);
+    // A page's tab changed its text or visibility.
+    void PageTabChanged();
+    // Works the layout out again from the size and the settings, and places the pages in it.
+    void Relayout();
     void ArrangePages();
+    std::vector<RECT> LayTabs(const RECT& row) const;
     vcl::TCustomForm* Form() const;
-    void OnMouseDown(vcl::TMessage& message);
-    void OnMouseUp(vcl::TMessage& message);
-    void OnDoubleClick(vcl::TMessage& message);
-    void OnRightButtonUp(vcl::TMessage& message);
-    void OnMouseMove(vcl::TMessage& message);
-    void OnMouseLeave(vcl::TMessage& message);
+
+    PagerHit PartAt(POINT point) const override { return FLayout.HitTest(point); }
+    bool Pressable(const PagerHit& hit) const override;
+    void HotChanged(const PagerHit& from, const PagerHit& to) override;
+    void PressedChanged(const PagerHit& from, const PagerHit& to) override;
+    void Clicked(const PagerHit& hit) override;
+
+    void OnLeftPress(vcl::TMessage& message);
+    void OnLeftDoubleClick(vcl::TMessage& message);
+    void OnRightPress(vcl::TMessage& message);
     void OnNcHitTest(vcl::TMessage& message);
-    void ClickCaptionButton(PagerPart part);
     void TabClicked(int index, DWORD time);
     void ShowSystemMenu(POINT screenPoint);
     void ToggleMaximized();
-    int TabWidth(int index) const;
 
     std::vector<TAdvPage*> FPages;
     TAdvPage* FActivePage = nullptr;
@@ -161,11 +187,11 @@ private:
     int FPageLeftMargin = 0, FPageRightMargin = 0;
     bool FShowHelpButton = true, FCanMove = true, FHidePagesOnDblClick = true, FShowExpandCollapsButton = false;
     bool FCollapsed = false;
-    int FExpandedHeight = 149;
+    int FExpandedHeight = 0;
     DWORD FLastTabClickTime = 0;
     bool FTabClickPending = false;
-    PagerPart FHot = PagerPart::None, FPressed = PagerPart::None;
-    int FHotTab = -1;
+    PagerLayout FLayout;
+    PointerState<PagerHit> FPointer{*this, *this};
 };
 
 }  // namespace pack

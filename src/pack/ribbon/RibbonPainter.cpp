@@ -157,8 +157,8 @@ void RibbonPainter::PaintPage(HDC dc, const RECT& area) const {
 }
 
 void RibbonPainter::PaintGroup(HDC dc, const RECT& client, const RECT& captionBand, const std::string& caption,
-                               UINT alignment) const {
-    const TGradientBackground& background = *FStyler.Color();
+                               UINT alignment, bool hot) const {
+    const TGradientBackground& background = hot ? *FStyler.ColorHot() : *FStyler.Color();
     const TMirrorColors& mirror = *background.Mirror();
     if (mirror.Color != clNone)
         FillWithMirror(dc, client, mirror.Color, mirror.ColorTo, mirror.ColorMirror, mirror.ColorMirrorTo);
@@ -169,11 +169,12 @@ void RibbonPainter::PaintGroup(HDC dc, const RECT& client, const RECT& captionBa
         RECT band = captionBand;
         InflateRect(&band, -1, 0);
         OffsetRect(&band, 0, -1);
-        vcl::FillGradient(dc, band, c.CaptionColor, c.CaptionColorTo);
-        vcl::DrawTextIn(dc, band, caption, *FStyler.CaptionFont(), c.CaptionTextColor,
+        vcl::FillGradient(dc, band, hot ? c.CaptionColorHot : c.CaptionColor,
+                          hot ? c.CaptionColorHotTo : c.CaptionColorTo);
+        vcl::DrawTextIn(dc, band, caption, *FStyler.CaptionFont(), hot ? c.CaptionTextColorHot : c.CaptionTextColor,
                         alignment | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
-    RoundedFrame(dc, client, FStyler.BorderColor);
+    RoundedFrame(dc, client, hot ? FStyler.BorderColorHot : FStyler.BorderColor);
 }
 
 void RibbonPainter::PaintOptionIndicator(HDC dc, const RECT& area, bool pressed, const vcl::TPicture* glyph) const {

@@ -31,8 +31,9 @@ public:
     void PaintCaptionButton(HDC dc, const RECT& area, TCaptionButton button, bool maximized, bool hot,
                             bool pressed) const;
     void PaintPage(HDC dc, const RECT& area) const;
-    void PaintGroup(HDC dc, const RECT& client, const RECT& captionBand, const std::string& caption,
-                    UINT alignment) const;
+    // A hot group, the pointer over it, takes the styler's hot colours.
+    void PaintGroup(HDC dc, const RECT& client, const RECT& captionBand, const std::string& caption, UINT alignment,
+                    bool hot) const;
     void PaintOptionIndicator(HDC dc, const RECT& area, bool pressed, const vcl::TPicture* glyph) const;
 
 private:

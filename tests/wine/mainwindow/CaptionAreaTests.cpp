@@ -1,7 +1,7 @@
 // The pager's caption area stands in for the title bar the window lacks: two
-// quick clicks on a free point maximize and restore the window, a right-click
-// there or on the free tab row drops the system menu where the mouse is, and
-// a press there starts moving the window.
+// quick clicks on a free point maximize and restore the window, pressing the
+// right button there or on the free tab row drops the system menu where the
+// mouse is, and a press there starts moving the window.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,27 +57,32 @@ TEST_F(CaptionDoubleClick, MaximizesAndASecondRestores) {
     EXPECT_EQ(client.bottom, 606);
 }
 
-// --- Right-clicks -----------------------------------------------------------------
+// --- The right button -------------------------------------------------------------
 
-struct RightClick {
+struct RightPress {
     const char* Name;
     PagerPart Part;
     std::function<POINT(TAdvToolBarPager&)> Point;
     bool DropsSystemMenu;
 };
 
-void PrintTo(const RightClick& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const RightPress& c, std::ostream* out) { *out << c.Name; }
 
-class PagerRightClick : public ::testing::TestWithParam<RightClick> {};
+class PagerRightPress : public ::testing::TestWithParam<RightPress> {};
 
-TEST_P(PagerRightClick, DropsTheSystemMenuAtTheMouseOnlyOnTheCaptionAreaAndTheFreeTabRow) {
+// The menu comes with the press, while the button is still down; a release alone brings none.
+TEST_P(PagerRightPress, DropsTheSystemMenuAtTheMouseOnlyOnTheCaptionAreaAndTheFreeTabRow) {
     TTMSForm3& form = MainWindow();
     TAdvToolBarPager& pager = Pager();
     const POINT point = GetParam().Point(pager);
     ASSERT_EQ(pager.HitTest(point).Part, GetParam().Part) << "at " << point.x << "," << point.y;
+    const std::vector<RECT> onRelease = MenusCancelledDuring(form.Handle(), [&] {
+        SendMessageW(pager.Handle(), WM_RBUTTONUP, 0, PointParam(point));
+        vcl::Application->ProcessMessages();
+    });
+    EXPECT_TRUE(onRelease.empty()) << "a release without a press brought a menu";
     const std::vector<RECT> menus = MenusCancelledDuring(form.Handle(), [&] {
         SendMessageW(pager.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, PointParam(point));
-        SendMessageW(pager.Handle(), WM_RBUTTONUP, 0, PointParam(point));
         vcl::Application->ProcessMessages();
     });
     if (!GetParam().DropsSystemMenu) {
@@ -101,12 +106,12 @@ POINT FreeTabRowPoint(TAdvToolBarPager& pager) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MainWindow, PagerRightClick,
+    MainWindow, PagerRightPress,
     ::testing::Values(
-        RightClick{"FreeCaptionArea", PagerPart::Caption, [](TAdvToolBarPager&) { return FreeCaptionPoint; }, true},
-        RightClick{"FreeTabRow", PagerPart::TabRow, FreeTabRowPoint, true},
-        RightClick{"Tab", PagerPart::Tab, [](TAdvToolBarPager& pager) { return CentreOf(pager.TabRect(0)); }, false},
-        RightClick{"Page", PagerPart::Page, [](TAdvToolBarPager& pager) { return CentreOf(pager.PageRect()); }, false}),
+        RightPress{"FreeCaptionArea", PagerPart::Caption, [](TAdvToolBarPager&) { return FreeCaptionPoint; }, true},
+        RightPress{"FreeTabRow", PagerPart::TabRow, FreeTabRowPoint, true},
+        RightPress{"Tab", PagerPart::Tab, [](TAdvToolBarPager& pager) { return CentreOf(pager.TabRect(0)); }, false},
+        RightPress{"Page", PagerPart::Page, [](TAdvToolBarPager& pager) { return CentreOf(pager.PageRect()); }, false}),
     [](const auto& info) { return info.param.Name; });
 
 // --- Dragging -----------------------------------------------------------------------

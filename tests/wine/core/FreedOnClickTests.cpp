@@ -1,0 +1,142 @@
+// A control freed by its own click handler: the glow button, the application
+// button and a group's option indicator each free themselves when clicked,
+// through the real message path. Nothing of theirs may be touched afterwards,
+// so their memory is kept poisoned instead of freed, and must stay so.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <new>
+#include <ostream>
+
+#include "Application.h"
+#include "Form.h"
+#include "buttons/AdvGlowButton.h"
+#include "buttons/AdvShapeButton.h"
+#include "ribbon/AdvToolBar.h"
+
+namespace {
+
+constexpr unsigned char Poison = 0xDD;
+
+// The memory of the one control freed last, poisoned and kept.
+struct Quarantine {
+    static inline void* Block = nullptr;
+    static inline size_t Size = 0;
+    static bool Untouched() {
+        const auto* bytes = static_cast<const unsigned char*>(Block);
+        return Block && std::all_of(bytes, bytes + Size, [](unsigned char b) { return b == Poison; });
+    }
+    static void Empty() {
+        std::free(Block);
+        Block = nullptr;
+        Size = 0;
+    }
+};
+
+// A control whose delete poisons its memory and keeps it, so a later write
+// shows and a later call through it fails.
+template <class Control>
+class Quarantined : public Control {
+public:
+    using Control::Control;
+    static void* operator new(size_t size) {
+        void* block = std::malloc(size);
+        if (!block) throw std::bad_alloc();
+        return block;
+    }
+    static void operator delete(void* block, size_t size) {
+        Quarantine::Empty();
+        std::memset(block, Poison, size);
+        Quarantine::Block = block;
+        Quarantine::Size = size;
+    }
+};
+
+struct SelfFreeing {
+    const char* Name;
+    // Makes the control on the form, set to free itself when clicked; gives where to click it.
+    std::function<POINT(vcl::TForm& form, vcl::TWinControl*& control)> Make;
+};
+
+void PrintTo(const SelfFreeing& c, std::ostream* out) { *out << c.Name; }
+
+POINT CentrePoint(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+template <class Control>
+Control* MakeOn(vcl::TForm& form) {
+    auto* control = new Quarantined<Control>(&form);
+    control->SetParent(&form);
+    control->SetBounds(10, 10, 120, 60);
+    return control;
+}
+
+// A call through the poisoned memory faults; the test program then ends at
+// once with a failure instead of waiting on the system's crash report.
+LONG WINAPI EndOnFault(EXCEPTION_POINTERS*) {
+    std::fputs("A freed control was used after its click: the program faulted.\n", stderr);
+    std::fflush(stderr);
+    ExitProcess(3);
+}
+
+class FreedOnClick : public ::testing::TestWithParam<SelfFreeing> {
+protected:
+    void SetUp() override { FPrevious = SetUnhandledExceptionFilter(EndOnFault); }
+    void TearDown() override {
+        SetUnhandledExceptionFilter(FPrevious);
+        Quarantine::Empty();
+    }
+
+private:
+    LPTOP_LEVEL_EXCEPTION_FILTER FPrevious = nullptr;
+};
+
+TEST_P(FreedOnClick, TouchesNothingAfterTheHandlerFreedIt) {
+    vcl::TForm form(nullptr);
+    form.SetBounds(100, 100, 300, 200);
+    form.Show();
+    vcl::TWinControl* control = nullptr;
+    const POINT at = GetParam().Make(form, control);
+    const HWND window = control->Handle();
+    const LPARAM point = MAKELPARAM(at.x, at.y);
+    PostMessageW(window, WM_MOUSEMOVE, 0, point);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageW(window, WM_LBUTTONUP, 0, point);
+    vcl::Application->ProcessMessages();
+    EXPECT_FALSE(IsWindow(window)) << "the click did not free the control";
+    EXPECT_EQ(form.ControlCount(), 0);
+    EXPECT_TRUE(Quarantine::Untouched()) << "the control's memory was written after it was freed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, FreedOnClick,
+    ::testing::Values(SelfFreeing{"GlowButton",
+                                  [](vcl::TForm& form, vcl::TWinControl*& control) {
+                                      auto* button = MakeOn<pack::TAdvGlowButton>(form);
+                                      button->SetOnClick([button](classes::TObject*) { delete button; });
+                                      control = button;
+                                      return POINT{20, 20};
+                                  }},
+                      SelfFreeing{"ApplicationButton",
+                                  [](vcl::TForm& form, vcl::TWinControl*& control) {
+                                      auto* button = MakeOn<pack::TAdvShapeButton>(form);
+                                      button->SetOnClick([button](classes::TObject*) { delete button; });
+                                      control = button;
+                                      return POINT{20, 20};
+                                  }},
+                      SelfFreeing{"GroupOptionIndicator",
+                                  [](vcl::TForm& form, vcl::TWinControl*& control) {
+                                      auto* group = MakeOn<pack::TAdvToolBar>(form);
+                                      group->SetShowRightHandle(false);
+                                      group->SetOnOptionClick([group](classes::TObject*) { delete group; });
+                                      control = group;
+                                      return CentrePoint(group->OptionIndicatorRect());
+                                  }}),
+    [](const auto& info) { return info.param.Name; });
+
+}  // namespace
