@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Application.h"
+#include "FontMetrics.h"
 #include "Snapshot.h"
 #include "StylerTestForm.h"
 #include "buttons/AdvGlowButton.h"
@@ -181,16 +182,8 @@ struct TwelveThirteenths {
 
 std::optional<TwelveThirteenths> FindTwelveThirteenths() {
     for (int height = -8; height >= -40; --height) {
-        HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
-        HDC dc = GetDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, font);
-        TEXTMETRICW metrics = {};
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, old);
-        ReleaseDC(nullptr, dc);
-        DeleteObject(font);
-        if (metrics.tmHeight % 12 == 0) return TwelveThirteenths{height, metrics.tmHeight / 12 * 13};
+        const int lineHeight = testsupport::TahomaLineHeight(height);
+        if (lineHeight % 12 == 0) return TwelveThirteenths{height, lineHeight / 12 * 13};
     }
     return std::nullopt;
 }

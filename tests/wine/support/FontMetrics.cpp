@@ -4,8 +4,8 @@
 
 namespace testsupport {
 
-int TahomaLineHeight() {
-    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+int TahomaLineHeight(int fontHeight) {
+    HFONT font = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);

@@ -4,7 +4,7 @@
 
 namespace testsupport {
 
-// The line height (tmHeight) of Tahoma at -11 pixels on this screen.
-int TahomaLineHeight();
+// The line height (tmHeight) of Tahoma at a height, -11 pixels unless said, on this screen.
+int TahomaLineHeight(int fontHeight = -11);
 
 }  // namespace testsupport
