@@ -86,20 +86,26 @@ LONG WINAPI EndOnFault(EXCEPTION_POINTERS*) {
 
 class FreedOnClick : public ::testing::TestWithParam<SelfFreeing> {
 protected:
+    static void SetUpTestSuite() {
+        Form = std::make_unique<vcl::TForm>(nullptr);
+        Form->SetBounds(100, 100, 300, 200);
+        Form->Show();
+    }
+    static void TearDownTestSuite() { Form.reset(); }
     void SetUp() override { FPrevious = SetUnhandledExceptionFilter(EndOnFault); }
     void TearDown() override {
         SetUnhandledExceptionFilter(FPrevious);
         Quarantine::Empty();
     }
 
+    static inline std::unique_ptr<vcl::TForm> Form;
+
 private:
     LPTOP_LEVEL_EXCEPTION_FILTER FPrevious = nullptr;
 };
 
 TEST_P(FreedOnClick, TouchesNothingAfterTheHandlerFreedIt) {
-    vcl::TForm form(nullptr);
-    form.SetBounds(100, 100, 300, 200);
-    form.Show();
+    vcl::TForm& form = *Form;
     vcl::TWinControl* control = nullptr;
     const POINT at = GetParam().Make(form, control);
     const HWND window = control->Handle();

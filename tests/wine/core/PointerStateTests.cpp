@@ -70,17 +70,16 @@ Step Move(POINT p, int dx, int dy) { return {WM_MOUSEMOVE, p.x + dx, p.y + dy}; 
 constexpr Step LoseCapture{WM_CAPTURECHANGED, 0, 0};
 constexpr Step Leave{WM_MOUSELEAVE, 0, 0};
 
+// One shown form holds each test's probe in turn.
 class PointerStateTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    static void SetUpTestSuite() {
         FForm = std::make_unique<vcl::TForm>(nullptr);
         FForm->SetBounds(100, 100, 300, 200);
         FForm->Show();
     }
-    void TearDown() override {
-        delete FProbe;
-        FForm.reset();
-    }
+    static void TearDownTestSuite() { FForm.reset(); }
+    void TearDown() override { delete FProbe; }
 
     TPointerProbe& Make(PointerOptions options = {}) {
         FProbe = new TPointerProbe(*FForm, options);
@@ -102,7 +101,7 @@ protected:
         return outcomes;
     }
 
-    std::unique_ptr<vcl::TForm> FForm;
+    static inline std::unique_ptr<vcl::TForm> FForm;
     TPointerProbe* FProbe = nullptr;
 };
 
