@@ -34,42 +34,75 @@ std::vector<std::string> SplitPath(const std::string& path) {
     return parts;
 }
 
+// The components that the outermost read under way will tell they are
+// loaded, in the order their reading finished, each once. A read that starts
+// while another is under way (a frame reading its own stored form while the
+// form that embeds it is read) adds to the same list, so the outer form's
+// settings for the inner components are applied before any of them hears
+// that its loading is complete.
+thread_local std::vector<TComponent*>* LoadingList = nullptr;
+
+void AddToLoading(TComponent& component) {
+    if (std::find(LoadingList->begin(), LoadingList->end(), &component) == LoadingList->end())
+        LoadingList->push_back(&component);
+}
+
 class FormLoader {
 public:
     explicit FormLoader(TComponent& root) : FRoot(root) {}
 
     void Read(const FormObject& form) {
+        std::vector<TComponent*> ownList;
+        const bool outermost = !LoadingList;
+        if (outermost) LoadingList = &ownList;
+        const size_t listed = LoadingList->size();
+        try {
+            ReadRoot(form);
+        } catch (...) {
+            // What this read listed is being destroyed, or will never be told it is loaded.
+            LoadingList->resize(listed);
+            if (outermost) LoadingList = nullptr;
+            throw;
+        }
+        if (!outermost) return;
+        // Loaded may read further stored forms: they make loading passes of their own.
+        LoadingList = nullptr;
+        for (TComponent* c : ownList) c->Loaded();
+    }
+
+private:
+    void ReadRoot(const FormObject& form) {
         FRoot.SetStateFlag(ComponentStateFlag::Loading, true);
         FRoot.SetStateFlag(ComponentStateFlag::Reading, true);
-        FLoaded.push_back(&FRoot);
+        AddToLoading(FRoot);
         if (FRoot.Name().empty()) FRoot.SetName(form.Name);
         ApplySettings(FRoot, FRoot, form.Properties);
         for (const FormObject& child : form.Children) ReadComponent(child, FRoot, FRoot);
         ResolveLinks();
         FRoot.ReadingFinished();
-        for (TComponent* c : FLoaded) c->SetStateFlag(ComponentStateFlag::Reading, false);
-        for (TComponent* c : FLoaded) c->Loaded();
+        FRoot.SetStateFlag(ComponentStateFlag::Reading, false);
     }
 
-private:
     void ReadComponent(const FormObject& entry, TComponent& parent, TComponent& lookup) {
         const bool created = !(entry.Flags & ffInherited) || (entry.Flags & ffInline);
         TComponent* component = created ? FindClass(entry.ClassName).Create(&FRoot) : lookup.FindComponent(entry.Name);
         if (!component) throw EReadError("Ancestor for '" + entry.Name + "' not found");
         try {
+            // Loading before it has a parent: a control placed while loading makes no window.
+            component->SetStateFlag(ComponentStateFlag::Loading, true);
+            component->SetStateFlag(ComponentStateFlag::Reading, true);
             if (created) {
                 if (entry.Flags & ffInline) component->SetStateFlag(ComponentStateFlag::Inline, true);
                 component->SetParentComponent(&parent);
                 component->SetName(entry.Name);
             }
-            component->SetStateFlag(ComponentStateFlag::Loading, true);
-            component->SetStateFlag(ComponentStateFlag::Reading, true);
             ApplySettings(*component, *component, entry.Properties);
             // The settings an embedded frame's entry holds for its parts name the frame's own components.
             TComponent& childLookup = (entry.Flags & ffInline) ? *component : lookup;
             for (const FormObject& child : entry.Children) ReadComponent(child, *component, childLookup);
-            for (TComponent* part : component->SubComponents()) FLoaded.push_back(part);
-            FLoaded.push_back(component);
+            for (TComponent* part : component->SubComponents()) AddToLoading(*part);
+            AddToLoading(*component);
+            component->SetStateFlag(ComponentStateFlag::Reading, false);
         } catch (...) {
             if (created) {
                 std::erase_if(FLinks, [component](const PendingLink& l) { return l.Component == component; });
@@ -164,7 +197,6 @@ private:
 
     TComponent& FRoot;
     std::vector<PendingLink> FLinks;
-    std::vector<TComponent*> FLoaded;
     std::vector<const TCollectionItem*> FItemPath;  // the collection items being read, outermost first
 };
 

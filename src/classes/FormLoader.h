@@ -2,7 +2,10 @@
 // components depth first in stored order, each created, placed on its parent,
 // named and given its settings. Links are resolved in the order they were
 // read once the whole form is in, and then every component read is told it
-// has been loaded, the root first.
+// has been loaded, the root first. A read made while another is under way (a
+// frame reading its own stored form while it is created for the form that
+// embeds it) resolves its own links at its own end, but leaves the telling to
+// the outermost read, which tells each component once.
 #pragma once
 
 #include <cstdint>

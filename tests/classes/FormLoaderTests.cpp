@@ -48,7 +48,7 @@ protected:
         const std::pair<const char*, TComponent*> fields[] = {
             {"Panel1", Root->Panel1},   {"Panel2", Root->Panel2},   {"Button1", Root->Button1},
             {"Linker1", Root->Linker1}, {"Linker2", Root->Linker2}, {"Linker3", Root->Linker3},
-            {"Styled1", Root->Styled1}, {"Frame1", Root->Frame1},
+            {"Styled1", Root->Styled1}, {"Frame1", Root->Frame1},   {"Sub1", Root->Sub1},
         };
         for (const auto& [name, field] : fields) EXPECT_EQ(field, Root->FindComponent(name)) << name;
     }
@@ -232,6 +232,157 @@ TEST_F(FormLoaderTest, DottedLinkNamesAComponentOfAComponent) {
     delete Root->Frame1;
     EXPECT_EQ(Root->Linker1->Target(), nullptr);
 }
+
+// Embedded roots: a component that reads its own stored form while it is
+// constructed, in the middle of the read of the form that embeds it.
+
+// The embedded root's own stored form: a panel with a child, a link between
+// its components and an event bound to the embedded root's own method.
+constexpr const char* SubRootStored = R"(object SubRoot: TTestSubRoot
+  Caption = 'Own'
+  object Menu1: TTestPanel
+    Caption = 'Menu'
+    OnClick = MenuClick
+    object Item1: TTestPanel
+    end
+  end
+  object Link1: TTestLinker
+    Target = Menu1
+  end
+end
+)";
+
+// The form embeds it inline, places and renames it, and changes two of its
+// components: the settings of an embedded root's existing components.
+constexpr const char* EmbeddingForm = R"(  object Panel1: TTestPanel
+  end
+  inline Sub1: TTestSubRoot
+    Caption = 'Placed'
+    inherited Menu1: TTestPanel
+      Caption = 'Changed'
+    end
+    inherited Link1: TTestLinker
+      Panel = Panel1
+    end
+  end
+  object Linker1: TTestLinker
+    Target = Sub1
+  end
+)";
+
+class EmbeddedRootTest : public FormLoaderTest {
+protected:
+    void SetUp() override {
+        FormLoaderTest::SetUp();
+        TTestSubRoot::Stored = SubRootStored;
+    }
+};
+
+// The embedded read resolves its own links at its own end, inside the
+// construction; the form's settings for the embedded root and its components
+// come after; then every component of both reads is told once that it is
+// loaded: the form, then each in the order its reading finished, the embedded
+// root (read as a whole when it was made) just before its own components.
+TEST_F(EmbeddedRootTest, LoadedOnceForEveryComponentAfterTheOuterSettings) {
+    // The form's setting reaches a component that is still loading.
+    WhenNoted("Menu1.Caption = Changed", [this] {
+        ASSERT_NE(Root->Sub1, nullptr);
+        ASSERT_NE(Root->Sub1->FindComponent("Menu1"), nullptr);
+        EXPECT_TRUE(Root->Sub1->FindComponent("Menu1")->State().Contains(ComponentStateFlag::Loading));
+        EXPECT_TRUE(Root->Sub1->State().Contains(ComponentStateFlag::Loading));
+    });
+    Read(FormWith(EmbeddingForm));
+
+    const Entries expected = {
+        "(TTestPanel) created in Form1",
+        "(TTestPanel) parent Form1",
+        "(TTestSubRoot) created in Form1",
+        "SubRoot.Caption = Own",
+        "(TTestPanel) created in SubRoot",
+        "(TTestPanel) parent SubRoot",
+        "Menu1.Caption = Menu",
+        "Menu1.OnClick bound",
+        "(TTestPanel) created in SubRoot",
+        "(TTestPanel) parent Menu1",
+        "(TTestLinker) created in SubRoot",
+        "(TTestLinker) parent SubRoot",
+        "Link1.Target -> Menu1",
+        "SubRoot ReadingFinished",
+        "SubRoot constructed",
+        "SubRoot parent Form1",
+        "Sub1.Caption = Placed",
+        "Menu1.Caption = Changed",
+        "(TTestLinker) created in Form1",
+        "(TTestLinker) parent Form1",
+        "Link1.Panel -> Panel1",
+        "Linker1.Target -> Sub1",
+        "Form1 ReadingFinished",
+        "Form1 Loaded",
+        "Panel1 Loaded",
+        "Sub1 Loaded",
+        "Item1 Loaded",
+        "Menu1 Loaded",
+        "Link1 Loaded",
+        "Linker1 Loaded",
+    };
+    EXPECT_EQ(Journal(), expected);
+
+    ASSERT_NE(Root->Sub1, nullptr);
+    TComponent* menu = Root->Sub1->FindComponent("Menu1");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Owner(), Root->Sub1);
+    EXPECT_EQ(Root->Sub1->Parent(), Root.get());
+    EXPECT_EQ(Root->Linker1->Target(), Root->Sub1);
+    for (const TComponent* c : {static_cast<TComponent*>(Root->Sub1), menu})
+        EXPECT_FALSE(c->State().Contains(ComponentStateFlag::Loading) ||
+                     c->State().Contains(ComponentStateFlag::Reading))
+            << c->Name();
+    ExpectFieldsMatchComponents();
+
+    // The embedded root's events call its own methods.
+    Journal().clear();
+    dynamic_cast<TTestPanel&>(*menu).Click();
+    EXPECT_EQ(Journal(), Entries{"Sub1.MenuClick(Menu1)"});
+}
+
+// A read that fails tells no component it is loaded, not even those of an
+// embedded read that had finished; an embedded read that fails fails the
+// form's read, and the embedded root goes with what it had read.
+struct EmbeddedFailure {
+    const char* Name;
+    const char* Stored;  // the embedded root's own stored form
+    const char* Body;    // the form's
+    const char* Message;
+    int ComponentsLeft;
+};
+
+const EmbeddedFailure EmbeddedFailures[] = {
+    {"FormFailsAfterTheEmbeddedRead", SubRootStored,
+     "  inline Sub1: TTestSubRoot\n  end\n  object Linker1: TTestLinker\n    Bogus = 1\n  end\n", "Linker1.Bogus", 1},
+    {"EmbeddedReadFails", "object SubRoot: TTestSubRoot\n  object Menu1: TTestPanel\n    Bogus = 1\n  end\nend\n",
+     "  object Panel1: TTestPanel\n  end\n  inline Sub1: TTestSubRoot\n  end\n", "Menu1.Bogus", 1},
+    {"EmbeddedSettingFails", SubRootStored,
+     "  inline Sub1: TTestSubRoot\n    inherited Menu1: TTestPanel\n      Bogus = 1\n    end\n  end\n", "Menu1.Bogus",
+     0},
+};
+
+class EmbeddedFailureTest : public FormLoaderTest, public testing::WithParamInterface<EmbeddedFailure> {};
+
+TEST_P(EmbeddedFailureTest, NothingIsLoaded) {
+    TTestSubRoot::Stored = GetParam().Stored;
+    try {
+        Read(FormWith(GetParam().Body));
+        ADD_FAILURE() << "read without an error";
+    } catch (const EReadError& e) {
+        EXPECT_NE(e.Message().find(GetParam().Message), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(EntriesWith(" Loaded"), Entries{});
+    EXPECT_EQ(Root->ComponentCount(), GetParam().ComponentsLeft);
+    ExpectFieldsMatchComponents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, EmbeddedFailureTest, testing::ValuesIn(EmbeddedFailures),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Values
 

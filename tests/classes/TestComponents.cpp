@@ -1,7 +1,9 @@
 #include "TestComponents.h"
 
 #include "ClassRegistry.h"
+#include "FormLoader.h"
 #include "Properties.h"
+#include "TextFormParser.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,7 @@ const TClassInfo& TTestRoot::StaticClassInfo() {
         c.Add(Field("Linker3", &TTestRoot::Linker3));
         c.Add(Field("Styled1", &TTestRoot::Styled1));
         c.Add(Field("Frame1", &TTestRoot::Frame1));
+        c.Add(Field("Sub1", &TTestRoot::Sub1));
         return c;
     }();
     return info;
@@ -388,6 +391,29 @@ void TTestFrame::Notification(TComponent* component, Operation operation) {
     if (operation == Operation::Remove && component == FInner) FInner = nullptr;
 }
 
+// TTestSubRoot
+
+std::string TTestSubRoot::Stored;
+
+const TClassInfo& TTestSubRoot::StaticClassInfo() {
+    static const TClassInfo info = [] {
+        TClassInfo c("TTestSubRoot", &TTestPanel::StaticClassInfo(), FactoryOf<TTestSubRoot>());
+        c.Add(Method("MenuClick", &TTestSubRoot::MenuClick));
+        return c;
+    }();
+    return info;
+}
+
+void TTestSubRoot::Construct() {
+    TTestPanel::Construct();
+    ReadRootComponent(*this, ParseTextForm(Stored, {}));
+    Note(Who(this) + " constructed");
+}
+
+void TTestSubRoot::ReadingFinished() { Note(Who(this) + " ReadingFinished"); }
+
+void TTestSubRoot::MenuClick(TObject* sender) { Note(Who(this) + ".MenuClick(" + Who(sender) + ")"); }
+
 // Registration
 
 TestClassesRegistered::TestClassesRegistered() {
@@ -395,6 +421,7 @@ TestClassesRegistered::TestClassesRegistered() {
     RegisterClass(TTestLinker::StaticClassInfo());
     RegisterClass(TTestStyled::StaticClassInfo());
     RegisterClass(TTestFrame::StaticClassInfo());
+    RegisterClass(TTestSubRoot::StaticClassInfo());
 }
 
 TestClassesRegistered::~TestClassesRegistered() {
@@ -402,6 +429,7 @@ TestClassesRegistered::~TestClassesRegistered() {
     UnRegisterClass(TTestLinker::StaticClassInfo());
     UnRegisterClass(TTestStyled::StaticClassInfo());
     UnRegisterClass(TTestFrame::StaticClassInfo());
+    UnRegisterClass(TTestSubRoot::StaticClassInfo());
 }
 
 }  // namespace classes::test

@@ -35,6 +35,7 @@ class TTestPanel;
 class TTestLinker;
 class TTestStyled;
 class TTestFrame;
+class TTestSubRoot;
 
 // A form: the root that stored forms are read into. It publishes a field for
 // each component name the tests use, and the methods events may name.
@@ -52,6 +53,7 @@ public:
     TTestLinker* Linker3 = nullptr;
     TTestStyled* Styled1 = nullptr;
     TTestFrame* Frame1 = nullptr;
+    TTestSubRoot* Sub1 = nullptr;
 
     void SetCaption(const std::string& caption);
     TTestPanel* ActiveControl() const { return FActiveControl; }
@@ -223,6 +225,20 @@ protected:
 
 private:
     TTestPanel* FInner = nullptr;
+};
+
+// A root of its own embedded in another: like a frame, it reads its own
+// stored form (Stored) while it is being constructed, which may be in the
+// middle of reading the form that embeds it.
+class TTestSubRoot : public TTestPanel {
+public:
+    DECLARE_CLASS_INFO()
+    explicit TTestSubRoot(TComponent* owner) : TTestPanel(owner) {}
+
+    static std::string Stored;
+    void Construct() override;
+    void ReadingFinished() override;
+    void MenuClick(TObject* sender);
 };
 
 // Registers the test component classes for as long as it lives.
