@@ -23,6 +23,8 @@ const classes::TClassInfo& TControl::StaticClassInfo() {
         c.Add(IntegerProperty("Top", &TControl::SetTop));
         c.Add(IntegerProperty("Width", &TControl::SetWidth));
         c.Add(IntegerProperty("Height", &TControl::SetHeight));
+        for (const char* name : {"ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight"})
+            c.Add(IntegerProperty(name, &TControl::SetExplicitBound));
         c.Add(EnumProperty("Align", &TControl::SetAlign, AlignNames));
         c.Add(BooleanProperty("Visible", &TControl::SetVisible));
         c.Add(BooleanProperty("Enabled", &TControl::SetEnabled));

@@ -42,6 +42,10 @@ public:
     // Scales the place and size by multiplier / divisor, as a form made for
     // another text height does; a control with measures of its own scales them too.
     virtual void ChangeScale(int multiplier, int divisor);
+    // Where a form designer last placed the control itself (ExplicitLeft and
+    // the like): stored forms carry it for embedded frames, but it means
+    // nothing at run time, so it is read and dropped.
+    void SetExplicitBound(int) {}
     RECT BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
     virtual RECT ClientRect() const { return {0, 0, FWidth, FHeight}; }
     int ClientWidth() const { return ClientRect().right; }

@@ -3,6 +3,12 @@
 #include <objbase.h>
 
 #include "Application.h"
+#include "Frame.h"
+
+// windows.h makes RegisterClass a macro for its own RegisterClassW; it must
+// not rename the framework's function.
+#undef RegisterClass
+#include "ClassRegistry.h"
 
 namespace vcl {
 
@@ -19,6 +25,9 @@ void ControlsFinalization() {
     Application = nullptr;
 }
 
+// The forms unit: a stored form may embed a plain frame.
+void FormsInitialization() { classes::RegisterClass(TFrame::StaticClassInfo()); }
+
 bool ComInitialized = false;
 
 // The COM unit: the application's Initialize starts COM for the GUI thread.
@@ -33,6 +42,7 @@ void ComObjFinalization() {
 
 constexpr UnitInfo Units[] = {
     {ControlsInitialization, ControlsFinalization},
+    {FormsInitialization, nullptr},
     {ComObjInitialization, ComObjFinalization},
 };
 
