@@ -67,6 +67,10 @@ void TControl::ChangeScale(int multiplier, int divisor) {
               MulDiv(FWidth, multiplier, divisor), MulDiv(FHeight, multiplier, divisor));
 }
 
+void TControl::BringToFront() {
+    if (FParent) FParent->BringChildToFront(*this);
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
     FLeft = left;

@@ -54,6 +54,11 @@ public:
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign align);
 
+    // Moves the control to the end of its parent's child order, on top of its
+    // siblings; the others keep their order. Raises no event and changes
+    // neither visibility, nor focus, nor tab order.
+    void BringToFront();
+
     bool Visible() const { return FVisible; }
     void SetVisible(bool visible);
     void Show() { SetVisible(true); }

@@ -114,11 +114,35 @@ HWND TWinControl::Handle() {
         if (Parent()) Parent()->HandleNeeded();
         if (!FHandle) {
             CreateWnd();
+            PlaceInChildOrder();
             HandleCreated();
             CreateChildHandles();
         }
     }
     return FHandle;
+}
+
+// A window made later than its siblings' (after a change of parent, say)
+// still lies where its control is in the child order: just below the window
+// of the next control that has one.
+void TWinControl::PlaceInChildOrder() {
+    if (Parent())
+        SetWindowPos(FHandle, Parent()->PrecedingWindow(*this), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+HWND TWinControl::PrecedingWindow(const TControl& control) const {
+    auto it = std::find(FControls.begin(), FControls.end(), &control);
+    if (it != FControls.end()) ++it;
+    for (; it != FControls.end(); ++it)
+        if (auto* child = dynamic_cast<TWinControl*>(*it); child && child->FHandle) return child->FHandle;
+    return HWND_TOP;
+}
+
+void TWinControl::BringChildToFront(TControl& control) {
+    std::erase(FControls, &control);
+    FControls.push_back(&control);
+    if (auto* child = dynamic_cast<TWinControl*>(&control); child && child->FHandle)
+        SetWindowPos(child->FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TWinControl::CreateChildHandles() {

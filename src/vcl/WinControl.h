@@ -45,6 +45,7 @@ public:
     // The control whose window this is, or null.
     static TWinControl* FindControl(HWND window);
 
+    // The child controls in their order: the last lies on top of the others.
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int index) const { return FControls.at(static_cast<size_t>(index)); }
     void InsertControl(TControl* control);
@@ -95,8 +96,12 @@ protected:
     void UpdateShowing();
 
 private:
+    friend class TControl;
     void AttachWindow(HWND window);
     void CreateChildHandles();
+    void BringChildToFront(TControl& control);
+    void PlaceInChildOrder();
+    HWND PrecedingWindow(const TControl& control) const;
     void OnPaint(TMessage& message);
     void OnEraseBackground(TMessage& message);
     void OnWindowPosChanged(TMessage& message);

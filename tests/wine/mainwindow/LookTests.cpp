@@ -130,8 +130,8 @@ private:
 
 // Each part repainted through WM_PAINT, as the screen gets it, shows what it
 // paints when printed: a paint that fails on the way to the screen leaves
-// the part black, and nothing else tells. Where a child lies the screen shows
-// the child.
+// the part black, and nothing else tells. Where a child, or a sibling
+// stacked above the part, lies the screen shows that one.
 TEST(MainWindowLook, ScreenShowsWhatEachPartPaints) {
     TTMSForm3& form = MainWindow();
     const OnTop onTop(form.Handle());
@@ -150,18 +150,24 @@ TEST(MainWindowLook, ScreenShowsWhatEachPartPaints) {
         vcl::TWinControl& control = part.Control(form);
         RedrawWindow(control.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         const Snapshot printed(control);
-        std::vector<RECT> children;
+        std::vector<RECT> covered;
         for (int i = 0; i < control.ControlCount(); ++i)
             if (auto* child = dynamic_cast<vcl::TWinControl*>(control.Controls(i)); child && child->Visible())
-                children.push_back(WindowBoundsInParent(*child));
-        auto onChild = [&](POINT p) {
-            return std::any_of(children.begin(), children.end(), [p](const RECT& r) { return PtInRect(&r, p); });
+                covered.push_back(WindowBoundsInParent(*child));
+        for (HWND above = GetWindow(control.Handle(), GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+            RECT r;
+            if (!IsWindowVisible(above) || !GetWindowRect(above, &r)) continue;
+            MapWindowPoints(HWND_DESKTOP, control.Handle(), reinterpret_cast<POINT*>(&r), 2);
+            covered.push_back(r);
+        }
+        auto covers = [&](POINT p) {
+            return std::any_of(covered.begin(), covered.end(), [p](const RECT& r) { return PtInRect(&r, p); });
         };
         HDC screen = GetDC(control.Handle());
         int differing = 0;
         for (int y = 0; y < printed.Height(); y += 3)
             for (int x = 0; x < printed.Width(); x += 5)
-                if (!onChild({x, y}) && static_cast<TColor>(GetPixel(screen, x, y)) != printed.Pixel(x, y) &&
+                if (!covers({x, y}) && static_cast<TColor>(GetPixel(screen, x, y)) != printed.Pixel(x, y) &&
                     differing++ == 0)
                     ADD_FAILURE() << "at " << x << ", " << y << " the screen shows " << GetPixel(screen, x, y)
                                   << ", printing gives " << printed.Pixel(x, y);
