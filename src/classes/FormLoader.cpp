@@ -88,7 +88,7 @@ private:
         TComponent* component = created ? FindClass(entry.ClassName).Create(&FRoot) : lookup.FindComponent(entry.Name);
         if (!component) throw EReadError("Ancestor for '" + entry.Name + "' not found");
         try {
-            // Loading before it has a parent: a control placed while loading makes no window.
+            // Loading from the start: its setters may ask, placing and naming it included.
             component->SetStateFlag(ComponentStateFlag::Loading, true);
             component->SetStateFlag(ComponentStateFlag::Reading, true);
             if (created) {

@@ -253,8 +253,11 @@ void TWinControl::UpdateShowing() {
         ShowWindow(FHandle, ShowingWindow() ? SW_SHOW : SW_HIDE);
 }
 
+// A window is made when it is first needed; until then a change of
+// visibility is data that the window, once made, follows. A control shown on
+// a parent that has a window needs its own at once.
 void TWinControl::VisibleChanged() {
-    if (ShowingWindow()) HandleNeeded();
+    if (ShowingWindow() && (!Parent() || Parent()->HandleAllocated())) HandleNeeded();
     UpdateShowing();
 }
 
