@@ -28,9 +28,10 @@ e2e_prefix_job=$!
 prepare_prefix "$root/build/wineprefix"
 wait "$e2e_prefix_job"
 # Each prefix's wineserver and virtual desktop run for the whole test run, so
-# no test program pays for starting them or waits on them when it ends.
+# no test program pays for starting them or waits on them when it ends. A
+# server left running by an earlier run serves just as well.
 for prefix in "$root/build/wineprefix" "$root/build/wineprefix-e2e"; do
-    WINEPREFIX="$prefix" /usr/lib/wine/wineserver -p
+    WINEPREFIX="$prefix" /usr/lib/wine/wineserver -p 2>/dev/null || true
     WINEPREFIX="$prefix" /usr/lib/wine/wine64 explorer /desktop=Default,1280x1024 >/dev/null 2>&1 &
 done
 
