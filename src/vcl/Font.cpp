@@ -41,15 +41,8 @@ const classes::TClassInfo& TFont::StaticClassInfo() {
 
 TFont::TFont() = default;
 
-TFont::~TFont() {
-    if (FHandle) DeleteObject(FHandle);
-}
-
 void TFont::Changed() {
-    if (FHandle) {
-        DeleteObject(FHandle);
-        FHandle = nullptr;
-    }
+    FHandle.Reset();
     if (OnChange) OnChange();
 }
 
@@ -108,9 +101,9 @@ HFONT TFont::Handle() const {
         lf.lfQuality = DEFAULT_QUALITY;
         const std::wstring face = Widen(FName);
         lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
-        FHandle = CreateFontIndirectW(&lf);
+        FHandle.Reset(CreateFontIndirectW(&lf));
     }
-    return FHandle;
+    return FHandle.Get();
 }
 
 }  // namespace vcl

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Colors.h"
+#include "GdiHandles.h"
 #include "Object.h"
 #include "Properties.h"
 #include "SetOf.h"
@@ -29,7 +30,6 @@ class TFont : public classes::TPersistent {
 public:
     DECLARE_CLASS_INFO()
     TFont();
-    ~TFont() override;
     TFont(const TFont&) = delete;
     TFont& operator=(const TFont&) = delete;
 
@@ -59,7 +59,7 @@ private:
     int FCharset = DEFAULT_CHARSET;
     TColor FColor = clWindowText;
     TFontStyles FStyle;
-    mutable HFONT FHandle = nullptr;
+    mutable OwnedFont FHandle;
 };
 
 }  // namespace vcl

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ClassInfo.h"
 #include "FormResources.h"
+#include "GdiHandles.h"
 #include "Properties.h"
 #include "TaskWindows.h"
 
@@ -163,12 +164,10 @@ RECT TCustomForm::ClientRect() const {
 }
 
 int TCustomForm::ScreenTextHeight() const {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, Font()->Handle());
+    const ScreenDC screen;
+    const SelectedObject selected(screen.DC(), Font()->Handle());
     TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    GetTextMetricsW(screen.DC(), &metrics);
     return metrics.tmHeight;
 }
 

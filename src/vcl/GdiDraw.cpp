@@ -21,9 +21,7 @@ TRIVERTEX Vertex(LONG x, LONG y, TColor color) {
 
 void FillSolid(HDC dc, const RECT& area, TColor color) {
     if (color == clNone) return;
-    HBRUSH brush = CreateSolidBrush(ColorToRGB(color));
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
+    FillRect(dc, &area, SolidBrush(ColorToRGB(color)).Get());
 }
 
 void FillGradient(HDC dc, const RECT& area, TColor from, TColor to, GradientDirection direction) {
@@ -38,13 +36,11 @@ void FillGradient(HDC dc, const RECT& area, TColor from, TColor to, GradientDire
 
 void FrameRectangle(HDC dc, const RECT& area, TColor color) {
     if (color == clNone) return;
-    HBRUSH brush = CreateSolidBrush(ColorToRGB(color));
-    FrameRect(dc, &area, brush);
-    DeleteObject(brush);
+    FrameRect(dc, &area, SolidBrush(ColorToRGB(color)).Get());
 }
 
 void DrawTextIn(HDC dc, RECT area, const std::string& text, const TFont& font, TColor color, UINT format) {
-    SelectedObject selected(dc, font.Handle());
+    const SelectedObject selected(dc, font.Handle());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColorToRGB(color));
     const std::wstring wide = Widen(text);

@@ -8,23 +8,11 @@
 #include <string>
 
 #include "Colors.h"
+#include "GdiHandles.h"
 
 namespace vcl {
 
 class TFont;
-
-// Selects a GDI object into a device context for the scope's lifetime.
-class SelectedObject {
-public:
-    SelectedObject(HDC dc, HGDIOBJ object) : FDC(dc), FOld(SelectObject(dc, object)) {}
-    ~SelectedObject() { SelectObject(FDC, FOld); }
-    SelectedObject(const SelectedObject&) = delete;
-    SelectedObject& operator=(const SelectedObject&) = delete;
-
-private:
-    HDC FDC;
-    HGDIOBJ FOld;
-};
 
 enum class GradientDirection { Vertical, Horizontal };
 

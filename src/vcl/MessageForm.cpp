@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Button.h"
 #include "ClassInfo.h"
+#include "GdiHandles.h"
 #include "Label.h"
 #include "WideStrings.h"
 
@@ -26,16 +27,15 @@ struct DialogMeasures {
 
 DialogMeasures Measure(const TFont& font, const std::wstring& text) {
     DialogMeasures m = {};
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font.Handle());
+    const ScreenDC screen;
+    const HDC dc = screen.DC();
+    const SelectedObject selected(dc, font.Handle());
     static const wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     GetTextExtentPoint32W(dc, letters, 52, &m.AverageChar);
     m.AverageChar.cx /= 52;
     m.Text = {0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &m.Text,
               DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_LEFT);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     return m;
 }
 

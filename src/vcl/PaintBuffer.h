@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "GdiHandles.h"
+
 namespace vcl {
 
 class PaintBuffer {
@@ -12,14 +14,14 @@ public:
     ~PaintBuffer();
     PaintBuffer(const PaintBuffer&) = delete;
     PaintBuffer& operator=(const PaintBuffer&) = delete;
-    HDC DC() const { return FDC; }
+    HDC DC() const { return FMemory.DC(); }
 
 private:
     HDC FTarget;
     RECT FArea;
-    HDC FDC;
-    HBITMAP FBitmap;
-    HGDIOBJ FOldBitmap;
+    MemoryDC FMemory;
+    OwnedBitmap FBitmap;
+    SelectedObject FSelected;
 };
 
 }  // namespace vcl

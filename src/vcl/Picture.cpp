@@ -26,13 +26,8 @@ const classes::TClassInfo& TPicture::StaticClassInfo() {
     return info;
 }
 
-TPicture::~TPicture() {
-    if (FBitmap) DeleteObject(FBitmap);
-}
-
 void TPicture::SetData(const std::vector<uint8_t>& data) {
-    if (FBitmap) DeleteObject(FBitmap);
-    FBitmap = nullptr;
+    FBitmap.Reset();
     FData = data;
 }
 
@@ -42,12 +37,11 @@ HBITMAP TPicture::Bitmap() const {
         memcpy(&file, FData.data(), sizeof file);
         if (file.bfOffBits >= FData.size()) return nullptr;
         const auto* info = reinterpret_cast<const BITMAPINFO*>(FData.data() + FileHeaderSize);
-        HDC screen = GetDC(nullptr);
-        FBitmap =
-            CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, FData.data() + file.bfOffBits, info, DIB_RGB_COLORS);
-        ReleaseDC(nullptr, screen);
+        const ScreenDC screen;
+        FBitmap.Reset(CreateDIBitmap(screen.DC(), &info->bmiHeader, CBM_INIT, FData.data() + file.bfOffBits, info,
+                                     DIB_RGB_COLORS));
     }
-    return FBitmap;
+    return FBitmap.Get();
 }
 
 SIZE TPicture::Size() const {
@@ -60,11 +54,9 @@ void TPicture::DrawTransparent(HDC dc, int x, int y, TColor transparent) const {
     HBITMAP bitmap = Bitmap();
     if (!bitmap) return;
     const SIZE size = Size();
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, bitmap);
-    TransparentBlt(dc, x, y, size.cx, size.cy, source, 0, 0, size.cx, size.cy, ColorToRGB(transparent));
-    SelectObject(source, old);
-    DeleteDC(source);
+    const MemoryDC source(dc);
+    const SelectedObject selected(source.DC(), bitmap);
+    TransparentBlt(dc, x, y, size.cx, size.cy, source.DC(), 0, 0, size.cx, size.cy, ColorToRGB(transparent));
 }
 
 }  // namespace vcl

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Colors.h"
+#include "GdiHandles.h"
 #include "Object.h"
 
 namespace vcl {
@@ -16,7 +17,6 @@ class TPicture : public classes::TPersistent {
 public:
     DECLARE_CLASS_INFO()
     TPicture() = default;
-    ~TPicture() override;
     TPicture(const TPicture&) = delete;
     TPicture& operator=(const TPicture&) = delete;
 
@@ -32,7 +32,7 @@ private:
     HBITMAP Bitmap() const;
 
     std::vector<uint8_t> FData;
-    mutable HBITMAP FBitmap = nullptr;
+    mutable OwnedBitmap FBitmap;
 };
 
 }  // namespace vcl

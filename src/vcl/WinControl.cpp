@@ -44,7 +44,6 @@ TWinControl::~TWinControl() {
     DestroyComponents();
     while (!FControls.empty()) FControls.back()->SetParent(nullptr);
     DestroyHandle();
-    if (FBrush) DeleteObject(FBrush);
 }
 
 TWinControl* TWinControl::FindControl(HWND window) {
@@ -275,13 +274,12 @@ void TWinControl::FontChanged() {
 }
 
 HBRUSH TWinControl::Brush() {
-    if (!FBrush) FBrush = CreateSolidBrush(ColorToRGB(Color()));
-    return FBrush;
+    if (!FBrush) FBrush = SolidBrush(ColorToRGB(Color()));
+    return FBrush.Get();
 }
 
 void TWinControl::ColorChanged() {
-    if (FBrush) DeleteObject(FBrush);
-    FBrush = nullptr;
+    FBrush.Reset();
     Invalidate();
 }
 
@@ -323,13 +321,9 @@ void TWinControl::OnPaint(TMessage& message) {
         Paint(reinterpret_cast<HDC>(message.WParam));
         return;
     }
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(FHandle, &ps);
-    {
-        PaintBuffer buffer(dc, ClientRect());
-        Paint(buffer.DC());
-    }
-    EndPaint(FHandle, &ps);
+    const PaintDC painting(FHandle);
+    const PaintBuffer buffer(painting.DC(), ClientRect());
+    Paint(buffer.DC());
 }
 
 void TWinControl::OnEraseBackground(TMessage& message) {

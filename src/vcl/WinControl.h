@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Control.h"
+#include "GdiHandles.h"
 
 namespace vcl {
 
@@ -112,7 +113,7 @@ private:
     static std::wstring RegisterWindowClass(TCreateParams& params);
 
     HWND FHandle = nullptr;
-    HBRUSH FBrush = nullptr;
+    OwnedBrush FBrush;
     WNDPROC FDefWindowProc = nullptr;
     std::vector<TControl*> FControls;
     int FTabOrder = -1;

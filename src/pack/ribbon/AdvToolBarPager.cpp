@@ -2,7 +2,7 @@
 
 #include "Application.h"
 #include "ClassInfo.h"
-#include "GdiDraw.h"
+#include "GdiHandles.h"
 #include "Properties.h"
 #include "WideStrings.h"
 #include "ribbon/AdvToolBarForm.h"
@@ -270,21 +270,19 @@ void TAdvToolBarPager::Relayout() {
 // margins, from the start margin on, the spacing between them.
 std::vector<RECT> TAdvToolBarPager::LayTabs(const RECT& row) const {
     std::vector<RECT> tabs(FPages.size());
-    HDC dc = GetDC(nullptr);
-    {
-        vcl::SelectedObject font(dc, RibbonPainter(FStyler).TabFont().Handle());
-        int left = FTabSettings->StartMargin;
-        for (size_t i = 0; i < FPages.size(); ++i) {
-            if (!FPages[i]->TabVisible()) continue;
-            const std::wstring text = vcl::Widen(FPages[i]->Caption());
-            SIZE size = {};
-            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-            const int width = size.cx + 2 * TabTextPadding + FTabSettings->LeftMargin + FTabSettings->RightMargin;
-            tabs[i] = {left, row.top + 2, left + width, row.bottom};
-            left += width + FTabSettings->Spacing;
-        }
+    // The font goes back into the screen's context before the context is released.
+    const vcl::ScreenDC screen;
+    const vcl::SelectedObject font(screen.DC(), RibbonPainter(FStyler).TabFont().Handle());
+    int left = FTabSettings->StartMargin;
+    for (size_t i = 0; i < FPages.size(); ++i) {
+        if (!FPages[i]->TabVisible()) continue;
+        const std::wstring text = vcl::Widen(FPages[i]->Caption());
+        SIZE size = {};
+        GetTextExtentPoint32W(screen.DC(), text.c_str(), static_cast<int>(text.size()), &size);
+        const int width = size.cx + 2 * TabTextPadding + FTabSettings->LeftMargin + FTabSettings->RightMargin;
+        tabs[i] = {left, row.top + 2, left + width, row.bottom};
+        left += width + FTabSettings->Spacing;
     }
-    ReleaseDC(nullptr, dc);
     return tabs;
 }
 

@@ -163,15 +163,14 @@ TEST(MainWindowLook, ScreenShowsWhatEachPartPaints) {
         auto covers = [&](POINT p) {
             return std::any_of(covered.begin(), covered.end(), [p](const RECT& r) { return PtInRect(&r, p); });
         };
-        HDC screen = GetDC(control.Handle());
+        const vcl::ClientDC screen(control.Handle());
         int differing = 0;
         for (int y = 0; y < printed.Height(); y += 3)
             for (int x = 0; x < printed.Width(); x += 5)
-                if (!covers({x, y}) && static_cast<TColor>(GetPixel(screen, x, y)) != printed.Pixel(x, y) &&
+                if (!covers({x, y}) && static_cast<TColor>(GetPixel(screen.DC(), x, y)) != printed.Pixel(x, y) &&
                     differing++ == 0)
-                    ADD_FAILURE() << "at " << x << ", " << y << " the screen shows " << GetPixel(screen, x, y)
+                    ADD_FAILURE() << "at " << x << ", " << y << " the screen shows " << GetPixel(screen.DC(), x, y)
                                   << ", printing gives " << printed.Pixel(x, y);
-        ReleaseDC(control.Handle(), screen);
         EXPECT_EQ(differing, 0) << "points where the screen differs";
     }
 }

@@ -2,18 +2,18 @@
 
 #include <windows.h>
 
+#include "GdiHandles.h"
+
 namespace testsupport {
 
 int TahomaLineHeight(int fontHeight) {
-    HFONT font = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
+    const vcl::OwnedFont font(CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                          L"Tahoma"));
+    const vcl::ScreenDC screen;
+    const vcl::SelectedObject selected(screen.DC(), font.Get());
     TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    DeleteObject(font);
+    GetTextMetricsW(screen.DC(), &metrics);
     return metrics.tmHeight;
 }
 
