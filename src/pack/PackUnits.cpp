@@ -1,5 +1,6 @@
 #include "PackUnits.h"
 
+#include "GdiPlusSession.h"
 #include "buttons/AdvGlowButton.h"
 #include "buttons/AdvShapeButton.h"
 #include "core/MenuAnimation.h"
@@ -22,7 +23,9 @@ namespace pack {
 
 namespace {
 
+// The pack draws its fills and pictures with GDI+, from its first unit to its last.
 constexpr vcl::UnitInfo Units[] = {
+    {vcl::StartGdiPlus, vcl::ShutdownGdiPlus},
     {RegisterPackClasses, nullptr},
     {SaveAndDisableMenuAnimation, RestoreMenuAnimation},
 };
