@@ -1,20 +1,18 @@
 #include "buttons/AdvGlowButton.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "ClassInfo.h"
 #include "GdiDraw.h"
 #include "Properties.h"
 #include "WideStrings.h"
+#include "graphics/FillPainter.h"
+#include "graphics/GlowButtonFill.h"
 
 namespace pack {
 
 namespace {
-
-using vcl::TColor;
 
 constexpr classes::EnumName<TFocusType> FocusTypeNames[] = {
     {"ftBorder", TFocusType::ftBorder},
@@ -39,77 +37,9 @@ constexpr classes::EnumName<TAdvButtonStyle> StyleNames[] = {
 constexpr int CaptionMargin = 4;
 // Room between the border and the focus frame.
 constexpr int FocusFrameInset = 3;
-// Shades in a radial or diagonal gradient: neighbouring bands differ by a few levels at most.
-constexpr int GradientBands = 64;
-
-// Paints a gradient as ever smaller shapes shrinking toward where `from`
-// lies, each a step nearer `from` in colour, clipped to the area. `shape`
-// draws one shape at a scale from 1 (the largest) down toward 0.
-template <class Shape>
-void FillShrinking(HDC dc, const RECT& area, TColor from, TColor to, Shape shape) {
-    vcl::FillSolid(dc, area, to);
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
-    SelectObject(dc, GetStockObject(NULL_PEN));
-    for (int band = 1; band < GradientBands; ++band) {
-        HBRUSH brush = CreateSolidBrush(vcl::ColorToRGB(vcl::BlendColors(to, from, band * 255 / (GradientBands - 1))));
-        {
-            vcl::SelectedObject selected(dc, brush);
-            shape(1.0 - static_cast<double>(band) / GradientBands);
-        }
-        DeleteObject(brush);
-    }
-    RestoreDC(dc, saved);
-}
-
-// From `from` to `to` in the direction given: vertical runs top to bottom,
-// the diagonals from the upper left (forward) or upper right (backward)
-// corner to the opposite one, and radial from the centre out to the corners.
-// As with vcl::FillGradient, one colour in clNone stands for the other, and
-// nothing is drawn when both are.
-void FillFace(HDC dc, const RECT& area, TColor from, TColor to, TGDIPGradient direction) {
-    if (area.right <= area.left || area.bottom <= area.top || (from == vcl::clNone && to == vcl::clNone)) return;
-    if (from == vcl::clNone) from = to;
-    if (to == vcl::clNone) to = from;
-    const double width = area.right - area.left, height = area.bottom - area.top;
-    // The triangle x/w + y/h <= 2 * scale, measured from a top corner: at scale 1 it covers the whole area.
-    auto diagonalFrom = [&](LONG cornerX, int inward) {
-        return [=, &area](double scale) {
-            const POINT corner[3] = {{cornerX, area.top},
-                                     {cornerX + inward * std::lround(2 * width * scale), area.top},
-                                     {cornerX, area.top + std::lround(2 * height * scale)}};
-            Polygon(dc, corner, 3);
-        };
-    };
-    switch (direction) {
-    case TGDIPGradient::ggVertical: return vcl::FillGradient(dc, area, from, to);
-    case TGDIPGradient::ggDiagonalForward: return FillShrinking(dc, area, from, to, diagonalFrom(area.left, 1));
-    case TGDIPGradient::ggDiagonalBackward: return FillShrinking(dc, area, from, to, diagonalFrom(area.right, -1));
-    case TGDIPGradient::ggRadial:
-        // The ellipse through the corners, shrinking to the centre.
-        return FillShrinking(dc, area, from, to, [&](double scale) {
-            const LONG cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
-            const LONG rx = std::lround(width * scale / std::numbers::sqrt2) + 1;
-            const LONG ry = std::lround(height * scale / std::numbers::sqrt2) + 1;
-            Ellipse(dc, cx - rx, cy - ry, cx + rx, cy + ry);
-        });
-    }
-}
-
-// Cuts two pixels off each corner: the corner pixel and its neighbours on
-// both edges show the background, and the pixel diagonally inside carries
-// the border round the corner.
-void CutCorners(HDC dc, const RECT& bounds, TColor background, TColor border) {
-    const COLORREF back = vcl::ColorToRGB(background);
-    for (const POINT corner : {POINT{bounds.left, bounds.top}, POINT{bounds.right - 1, bounds.top},
-                               POINT{bounds.left, bounds.bottom - 1}, POINT{bounds.right - 1, bounds.bottom - 1}}) {
-        const int inX = corner.x == bounds.left ? 1 : -1, inY = corner.y == bounds.top ? 1 : -1;
-        SetPixelV(dc, corner.x, corner.y, back);
-        SetPixelV(dc, corner.x + inX, corner.y, back);
-        SetPixelV(dc, corner.x, corner.y + inY, back);
-        if (border != vcl::clNone) SetPixelV(dc, corner.x + inX, corner.y + inY, vcl::ColorToRGB(border));
-    }
-}
+// The corners' radius of a rounded button: it cuts off each corner pixel and
+// its two neighbours, and carries the border round the pixel inside them.
+constexpr int CornerRounding = 2;
 
 }  // namespace
 
@@ -195,26 +125,14 @@ void TAdvGlowButton::FontChanged() {
     Invalidate();
 }
 
-// The upper half takes the look's gradient and the lower half its mirror
-// gradient; a look without a mirror (ColorMirror clNone) fills the whole face
-// with its gradient. Cut corners show the parent's colour.
+// The look's fill over the parent's colour, which shows in the cut corners.
 void TAdvGlowButton::Paint(HDC dc) {
     const RECT bounds = ClientRect();
-    const TGlowButtonLook look = FAppearance->Look(DrawnState());
-    const TColor background = Parent() ? Parent()->Color() : Color();
-    vcl::FillSolid(dc, bounds, background);
-    const RECT face{bounds.left + 1, bounds.top + 1, bounds.right - 1, bounds.bottom - 1};
-    if (look.ColorMirror == vcl::clNone) {
-        FillFace(dc, face, look.Color, look.ColorTo, look.Gradient);
-    } else {
-        const LONG middle = (bounds.top + bounds.bottom) / 2;
-        FillFace(dc, {face.left, face.top, face.right, middle}, look.Color, look.ColorTo, look.Gradient);
-        FillFace(dc, {face.left, middle, face.right, face.bottom}, look.ColorMirror, look.ColorMirrorTo,
-                 look.GradientMirror);
-    }
-    vcl::FrameRectangle(dc, bounds, look.BorderColor);
-    if (FRounded) CutCorners(dc, bounds, background, look.BorderColor);
-    if (FShowCaption) DrawCaption(dc, face);
+    PaintFill(dc, bounds, SolidFill(Parent() ? Parent()->Color() : Color()));
+    FillLook face = GlowButtonFill(FAppearance->Look(DrawnState()));
+    if (FRounded) face.Rounding = CornerRounding;
+    PaintFill(dc, bounds, face);
+    if (FShowCaption) DrawCaption(dc, {bounds.left + 1, bounds.top + 1, bounds.right - 1, bounds.bottom - 1});
     if (ShowsFocusFrame()) {
         RECT frame = bounds;
         InflateRect(&frame, -FocusFrameInset, -FocusFrameInset);

@@ -7,6 +7,7 @@
 #include "Properties.h"
 #include "core/ComponentLink.h"
 #include "core/RibbonCaptionHost.h"
+#include "graphics/FillPainter.h"
 #include "previewmenu/AdvPreviewMenu.h"
 
 namespace pack {
@@ -26,96 +27,45 @@ RECT Inset(RECT r, int by) {
     return r;
 }
 
-// A soft white glow over the lower centre of the area: opaque at `opacity`
-// on the middle of the bottom edge and fading out towards the sides and the
-// top half, blended in with per-pixel alpha.
-void PaintGlow(HDC dc, const RECT& area, int opacity) {
-    const int width = area.right - area.left, height = area.bottom - area.top;
-    if (width <= 0 || height <= 0) return;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap) return;
-    auto* pixels = static_cast<uint32_t*>(bits);
-    const double rx = width / 2.0, ry = height / 2.0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const double dx = (x + 0.5 - rx) / rx, dy = (y + 0.5 - height) / ry;
-            const double strength = std::max(0.0, 1.0 - (dx * dx + dy * dy));
-            // Premultiplied white: every channel equals the alpha.
-            const auto a = static_cast<uint32_t>(opacity * strength);
-            pixels[y * width + x] = a << 24 | a << 16 | a << 8 | a;
-        }
-    }
-    HDC source = CreateCompatibleDC(dc);
-    {
-        vcl::SelectedObject selected(source, bitmap);
-        const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        GdiAlphaBlend(dc, area.left, area.top, width, height, source, 0, 0, width, height, blend);
-    }
-    DeleteDC(source);
-    DeleteObject(bitmap);
-}
-
 // The scenic Office 2010 look: two borders, a body shaded from the first
-// colour at the edges to the second through the middle third, and the glow.
+// colour at the edges to the second through the middle third, and a soft
+// white light rising from the middle of the bottom edge.
 void PaintOffice2010(HDC dc, const RECT& r, const ShapeButtonLook& look) {
-    vcl::FrameRectangle(dc, r, look.Border);
-    vcl::FrameRectangle(dc, Inset(r, 1), look.InnerBorder);
+    PaintFill(dc, r, FrameFill(look.Border));
+    PaintFill(dc, Inset(r, 1), FrameFill(look.InnerBorder));
     const RECT body = Inset(r, 2);
     const int third = (body.bottom - body.top) / 3;
     const RECT top{body.left, body.top, body.right, body.top + third};
     const RECT middle{body.left, top.bottom, body.right, body.bottom - third};
     const RECT bottom{body.left, middle.bottom, body.right, body.bottom};
-    vcl::FillGradient(dc, top, look.Color, look.ColorTo);
-    vcl::FillSolid(dc, middle, look.ColorTo);
-    vcl::FillGradient(dc, bottom, look.ColorTo, look.Color);
-    if (look.GlowOpacity > 0) PaintGlow(dc, body, look.GlowOpacity);
+    PaintFill(dc, top, GradientFill(look.Color, look.ColorTo));
+    PaintFill(dc, middle, SolidFill(look.ColorTo));
+    PaintFill(dc, bottom, GradientFill(look.ColorTo, look.Color));
+    if (look.GlowOpacity <= 0) return;
+    FillLook glow;
+    glow.Glow = TGlowMode::gmRadial;
+    glow.GlowRadialColor = vcl::clWhite;
+    glow.GlowOpacity = look.GlowOpacity;
+    PaintFill(dc, body, glow);
 }
 
 // The other styles' look: an upper gradient over a mirrored lower one inside
-// a border, cut to a circle for the orb.
+// a border, rounded to a circle for the orb.
 void PaintMirrored(HDC dc, const RECT& r, const ShapeButtonLook& look, bool orb) {
-    const int saved = SaveDC(dc);
-    if (orb) {
-        BeginPath(dc);
-        Ellipse(dc, r.left, r.top, r.right, r.bottom);
-        EndPath(dc);
-        SelectClipPath(dc, RGN_AND);
-    }
-    const LONG half = (r.top + r.bottom) / 2;
-    vcl::FillGradient(dc, {r.left, r.top, r.right, half}, look.Color, look.ColorTo);
-    vcl::FillGradient(dc, {r.left, half, r.right, r.bottom}, look.Mirror, look.MirrorTo);
-    RestoreDC(dc, saved);
-    if (!orb) return vcl::FrameRectangle(dc, r, look.Border);
-    HPEN pen = CreatePen(PS_SOLID, 1, vcl::ColorToRGB(look.Border));
-    {
-        vcl::SelectedObject selectedPen(dc, pen);
-        vcl::SelectedObject selectedBrush(dc, GetStockObject(NULL_BRUSH));
-        Ellipse(dc, r.left, r.top, r.right, r.bottom);
-    }
-    DeleteObject(pen);
+    FillLook fill = MirrorFill(look.Color, look.ColorTo, look.Mirror, look.MirrorTo);
+    fill.BorderColor = look.Border;
+    if (orb) fill.Rounding = std::max(r.right - r.left, r.bottom - r.top);
+    PaintFill(dc, r, fill);
 }
 
 void PaintMenuShape(HDC dc, const RECT& r, vcl::TColor color) {
     const LONG right = r.right - MenuShapeMargin, middle = (r.top + r.bottom) / 2;
     const POINT points[] = {
         {right - MenuShapeWidth, middle - 1}, {right, middle - 1}, {right - MenuShapeWidth / 2, middle + 2}};
-    HBRUSH brush = CreateSolidBrush(vcl::ColorToRGB(color));
-    HPEN pen = CreatePen(PS_SOLID, 1, vcl::ColorToRGB(color));
-    {
-        vcl::SelectedObject selectedBrush(dc, brush);
-        vcl::SelectedObject selectedPen(dc, pen);
-        Polygon(dc, points, 3);
-    }
-    DeleteObject(pen);
-    DeleteObject(brush);
+    const vcl::OwnedBrush brush = vcl::SolidBrush(vcl::ColorToRGB(color));
+    const vcl::OwnedPen pen = vcl::SolidPen(vcl::ColorToRGB(color));
+    const vcl::SelectedObject selectedBrush(dc, brush.Get()), selectedPen(dc, pen.Get());
+    Polygon(dc, points, 3);
 }
 
 }  // namespace
@@ -189,7 +139,7 @@ void TAdvShapeButton::ChangeStyle(bool AWin7, int AStyle) {
 
 void TAdvShapeButton::Paint(HDC dc) {
     const RECT r = ClientRect();
-    vcl::FillSolid(dc, r, Parent() ? Parent()->Color() : Color());
+    PaintFill(dc, r, SolidFill(Parent() ? Parent()->Color() : Color()));
     const ShapeButtonLook look = FAppearance->Look(State());
     if (ScenicRibbon() && Office2010Look())
         PaintOffice2010(dc, r, look);

@@ -33,9 +33,12 @@ const classes::TClassInfo& TGradientBackground::StaticClassInfo() {
 
 TGradientBackground::TGradientBackground() : FMirror(std::make_unique<TMirrorColors>()) { Watch(*FMirror); }
 
-vcl::GradientDirection TGradientBackground::DrawDirection() const {
-    return Direction == TGradientDirection::gdHorizontal ? vcl::GradientDirection::Horizontal
-                                                         : vcl::GradientDirection::Vertical;
+FillLook TGradientBackground::Fill() const {
+    if (FMirror->Color != vcl::clNone)
+        return MirrorFill(FMirror->Color, FMirror->ColorTo, FMirror->ColorMirror, FMirror->ColorMirrorTo);
+    return GradientFill(Color, ColorTo,
+                        Direction == TGradientDirection::gdHorizontal ? TFillGradientType::gtHorizontal
+                                                                      : TFillGradientType::gtVertical);
 }
 
 }  // namespace pack

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "Colors.h"
-#include "GdiDraw.h"
 #include "core/AppearanceSet.h"
+#include "graphics/FillLook.h"
 #include "graphics/MirrorColors.h"
 
 namespace pack {
@@ -24,8 +24,8 @@ public:
     int Steps = 64;
     TMirrorColors* Mirror() const { return FMirror.get(); }
 
-    // The direction as the drawing helpers take it.
-    vcl::GradientDirection DrawDirection() const;
+    // The mirror's gradients where the mirror has colours, else the plain gradient in its direction.
+    FillLook Fill() const;
 
 private:
     std::unique_ptr<TMirrorColors> FMirror;

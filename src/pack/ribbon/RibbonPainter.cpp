@@ -4,6 +4,8 @@
 
 #include "GdiDraw.h"
 #include "Picture.h"
+#include "graphics/FillPainter.h"
+#include "graphics/GlowButtonFill.h"
 #include "ribbon/AdvToolBarOfficeStyler.h"
 #include "ribbon/AdvToolBarPager.h"
 
@@ -24,40 +26,42 @@ const TAdvToolBarOfficeStyler& DefaultStyler() {
     return *styler;
 }
 
-RECT UpperHalf(const RECT& r) { return {r.left, r.top, r.right, r.top + (r.bottom - r.top) / 2}; }
-RECT LowerHalf(const RECT& r) { return {r.left, r.top + (r.bottom - r.top) / 2, r.right, r.bottom}; }
-
 // A surface with a gradient over its upper half and the mirror gradient over
-// its lower half; without mirror colours the first gradient covers it all.
-void FillWithMirror(HDC dc, const RECT& area, TColor from, TColor to, TColor mirrorFrom, TColor mirrorTo) {
-    if (mirrorFrom == clNone && mirrorTo == clNone) return vcl::FillGradient(dc, area, from, to);
-    vcl::FillGradient(dc, UpperHalf(area), from, to);
-    vcl::FillGradient(dc, LowerHalf(area), mirrorFrom, mirrorTo);
+// its lower half, in the directions of a ribbon appearance.
+FillLook RibbonMirrorFill(TColor from, TColor to, TColor mirrorFrom, TColor mirrorTo, TGDIPGradient gradient,
+                          TGDIPGradient mirror) {
+    return MirrorFill(from, to, mirrorFrom, mirrorTo, FillGradientOf(gradient), FillGradientOf(mirror));
 }
+
+// The corners' radius that leaves out each corner pixel, the pack's rounded look.
+constexpr int CornerPixelRounding = 1;
 
 void Line(HDC dc, int x1, int y1, int x2, int y2, TColor color) {
-    HPEN pen = CreatePen(PS_SOLID, 1, vcl::ColorToRGB(color));
-    {
-        vcl::SelectedObject selected(dc, pen);
-        MoveToEx(dc, x1, y1, nullptr);
-        LineTo(dc, x2, y2);
-    }
-    DeleteObject(pen);
+    const vcl::OwnedPen pen = vcl::SolidPen(vcl::ColorToRGB(color));
+    const vcl::SelectedObject selected(dc, pen.Get());
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
 }
 
-// A frame with its corner pixels left out, the pack's rounded look.
-void RoundedFrame(HDC dc, const RECT& r, TColor color) {
-    if (color == clNone) return;
-    Line(dc, r.left + 1, r.top, r.right - 1, r.top, color);
-    Line(dc, r.left + 1, r.bottom - 1, r.right - 1, r.bottom - 1, color);
-    Line(dc, r.left, r.top + 1, r.left, r.bottom - 1, color);
-    Line(dc, r.right - 1, r.top + 1, r.right - 1, r.bottom - 1, color);
+// A tab is open at the bottom, where it joins its page: its border runs down
+// its sides onto the page's top row, its top corner pixels left out.
+void PaintTabFace(HDC dc, const RECT& area, FillLook fill) {
+    const TColor border = fill.BorderColor;
+    fill.BorderColor = clNone;
+    PaintFill(dc, area, fill);
+    if (border == clNone) return;
+    FillLook frame = FrameFill(border);
+    frame.Rounding = CornerPixelRounding;
+    frame.RoundingType = TFillRoundingType::rtTop;
+    const vcl::ClippedTo clip(dc, {area.left, area.top, area.right, area.bottom + 1});
+    PaintFill(dc, {area.left, area.top, area.right, area.bottom + 2}, frame);
 }
 
 // A small button of the ribbon in one of the glow-button looks.
 void PaintButtonLook(HDC dc, const RECT& area, const TGlowButtonLook& look) {
-    FillWithMirror(dc, area, look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo);
-    RoundedFrame(dc, area, look.BorderColor);
+    FillLook fill = GlowButtonFill(look);
+    fill.Rounding = CornerPixelRounding;
+    PaintFill(dc, area, fill);
 }
 
 }  // namespace
@@ -68,34 +72,32 @@ const vcl::TFont& RibbonPainter::TabFont() const { return *FStyler.TabAppearance
 
 void RibbonPainter::PaintCaption(HDC dc, const RECT& area, const std::string& text) const {
     const TPagerCaptionAppearance& c = *FStyler.PagerCaption();
-    FillWithMirror(dc, area, c.Color, c.ColorTo, c.ColorMirror, c.ColorMirrorTo);
+    PaintFill(dc, area,
+              RibbonMirrorFill(c.Color, c.ColorTo, c.ColorMirror, c.ColorMirrorTo, c.Gradient, c.GradientMirror));
     if (!text.empty())
         vcl::DrawTextIn(dc, area, text, *c.Font(), c.TextColor, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void RibbonPainter::PaintTabRow(HDC dc, const RECT& area) const {
-    const TGradientBackground& b = *FStyler.TabAppearance()->BackGround();
-    vcl::FillGradient(dc, area, b.Color, b.ColorTo, b.DrawDirection());
+    PaintFill(dc, area, FStyler.TabAppearance()->BackGround()->Fill());
 }
 
 void RibbonPainter::PaintTab(HDC dc, const RECT& area, const std::string& text, bool selected, bool hot) const {
     const TTabAppearance& t = *FStyler.TabAppearance();
-    TColor border = clNone, textColor = t.TextColor;
+    TColor textColor = t.TextColor;
+    FillLook fill;
     if (selected) {
-        FillWithMirror(dc, area, t.ColorSelected, t.ColorSelectedTo, t.ColorMirrorSelected, t.ColorMirrorSelectedTo);
-        border = hot && t.BorderColorSelectedHot != clNone ? t.BorderColorSelectedHot : t.BorderColorSelected;
+        fill = RibbonMirrorFill(t.ColorSelected, t.ColorSelectedTo, t.ColorMirrorSelected, t.ColorMirrorSelectedTo,
+                                t.GradientSelected, t.GradientMirrorSelected);
+        fill.BorderColor = hot && t.BorderColorSelectedHot != clNone ? t.BorderColorSelectedHot : t.BorderColorSelected;
         textColor = t.TextColorSelected;
     } else if (hot) {
-        FillWithMirror(dc, area, t.ColorHot, t.ColorHotTo, t.ColorMirrorHot, t.ColorMirrorHotTo);
-        border = t.BorderColorHot;
+        fill = RibbonMirrorFill(t.ColorHot, t.ColorHotTo, t.ColorMirrorHot, t.ColorMirrorHotTo, t.GradientHot,
+                                t.GradientMirrorHot);
+        fill.BorderColor = t.BorderColorHot;
         textColor = t.TextColorHot;
     }
-    // A tab is open at the bottom, where it joins its page.
-    if (border != clNone) {
-        Line(dc, area.left, area.bottom, area.left, area.top + 1, border);
-        Line(dc, area.left + 1, area.top, area.right - 1, area.top, border);
-        Line(dc, area.right - 1, area.top + 1, area.right - 1, area.bottom, border);
-    }
+    PaintTabFace(dc, area, fill);
     vcl::DrawTextIn(dc, area, text, *t.Font(), textColor, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
@@ -104,14 +106,12 @@ void RibbonPainter::PaintHelpButton(HDC dc, const RECT& area, bool hot) const {
     // The help glyph: a blue disc with a white question mark.
     RECT disc = area;
     InflateRect(&disc, -3, -3);
-    HBRUSH brush = CreateSolidBrush(RGB(42, 104, 196));
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(30, 80, 160));
+    const vcl::OwnedBrush brush = vcl::SolidBrush(RGB(42, 104, 196));
+    const vcl::OwnedPen pen = vcl::SolidPen(RGB(30, 80, 160));
     {
-        vcl::SelectedObject selectedBrush(dc, brush), selectedPen(dc, pen);
+        const vcl::SelectedObject selectedBrush(dc, brush.Get()), selectedPen(dc, pen.Get());
         Ellipse(dc, disc.left, disc.top, disc.right, disc.bottom);
     }
-    DeleteObject(brush);
-    DeleteObject(pen);
     vcl::DrawTextIn(dc, disc, "?", TabFont(), vcl::clWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
@@ -133,13 +133,12 @@ void RibbonPainter::PaintCaptionButton(HDC dc, const RECT& area, TCaptionButton 
         break;
     case TCaptionButton::cbMaximize:
         if (maximized) {
-            RECT back{l + 2, t, r + 1, b - 1}, front{l, t + 2, r - 1, b + 1};
-            vcl::FrameRectangle(dc, back, ink);
-            vcl::FillSolid(dc, front, FStyler.PagerCaption()->ColorTo);
-            vcl::FrameRectangle(dc, front, ink);
+            FillLook front = SolidFill(FStyler.PagerCaption()->ColorTo);
+            front.BorderColor = ink;
+            PaintFill(dc, {l + 2, t, r + 1, b - 1}, FrameFill(ink));
+            PaintFill(dc, {l, t + 2, r - 1, b + 1}, front);
         } else {
-            RECT box{l, t, r + 1, b + 1};
-            vcl::FrameRectangle(dc, box, ink);
+            PaintFill(dc, {l, t, r + 1, b + 1}, FrameFill(ink));
             Line(dc, l, t + 1, r + 1, t + 1, ink);
         }
         break;
@@ -152,29 +151,27 @@ void RibbonPainter::PaintCaptionButton(HDC dc, const RECT& area, TCaptionButton 
 
 void RibbonPainter::PaintPage(HDC dc, const RECT& area) const {
     const TPageAppearance& p = *FStyler.PageAppearance();
-    FillWithMirror(dc, area, p.Color, p.ColorTo, p.ColorMirror, p.ColorMirrorTo);
-    vcl::FrameRectangle(dc, area, p.BorderColor);
+    FillLook fill = RibbonMirrorFill(p.Color, p.ColorTo, p.ColorMirror, p.ColorMirrorTo, p.Gradient, p.GradientMirror);
+    fill.BorderColor = p.BorderColor;
+    PaintFill(dc, area, fill);
 }
 
 void RibbonPainter::PaintGroup(HDC dc, const RECT& client, const RECT& captionBand, const std::string& caption,
                                UINT alignment, bool hot) const {
-    const TGradientBackground& background = hot ? *FStyler.ColorHot() : *FStyler.Color();
-    const TMirrorColors& mirror = *background.Mirror();
-    if (mirror.Color != clNone)
-        FillWithMirror(dc, client, mirror.Color, mirror.ColorTo, mirror.ColorMirror, mirror.ColorMirrorTo);
-    else
-        vcl::FillGradient(dc, client, background.Color, background.ColorTo, background.DrawDirection());
+    FillLook group = (hot ? FStyler.ColorHot() : FStyler.Color())->Fill();
+    group.BorderColor = hot ? FStyler.BorderColorHot : FStyler.BorderColor;
+    group.Rounding = CornerPixelRounding;
+    PaintFill(dc, client, group);
     if (!IsRectEmpty(&captionBand)) {
         const TCaptionAppearance& c = *FStyler.CaptionAppearance();
         RECT band = captionBand;
         InflateRect(&band, -1, 0);
         OffsetRect(&band, 0, -1);
-        vcl::FillGradient(dc, band, hot ? c.CaptionColorHot : c.CaptionColor,
-                          hot ? c.CaptionColorHotTo : c.CaptionColorTo);
+        PaintFill(dc, band,
+                  GradientFill(hot ? c.CaptionColorHot : c.CaptionColor, hot ? c.CaptionColorHotTo : c.CaptionColorTo));
         vcl::DrawTextIn(dc, band, caption, *FStyler.CaptionFont(), hot ? c.CaptionTextColorHot : c.CaptionTextColor,
                         alignment | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
-    RoundedFrame(dc, client, hot ? FStyler.BorderColorHot : FStyler.BorderColor);
 }
 
 void RibbonPainter::PaintOptionIndicator(HDC dc, const RECT& area, bool pressed, const vcl::TPicture* glyph) const {

@@ -7,6 +7,7 @@
 #include "Properties.h"
 #include "WideStrings.h"
 #include "core/ChangeField.h"
+#include "graphics/FillPainter.h"
 
 namespace pack {
 
@@ -46,19 +47,14 @@ void AssignStatusFont(vcl::TFont& font) {
     font.SetCharset(metrics.lfStatusFont.lfCharSet);
 }
 
-// A panel in its normal look: the gradient, or with mirror colours the
-// gradient over the upper half and the mirror gradient over the lower half;
-// then its border and its text.
+// A panel in its normal look: the gradient, or with a mirror the gradient
+// over the upper half and the mirror gradient over the lower half; then its
+// border and its text.
 void PaintPanel(HDC dc, const RECT& area, const TStatusPanelLook& look, vcl::TFont& font, const std::string& text,
                 TAlignment alignment) {
-    if (look.ColorMirror == vcl::clNone && look.ColorMirrorTo == vcl::clNone) {
-        vcl::FillGradient(dc, area, look.Color, look.ColorTo);
-    } else {
-        const LONG middle = (area.top + area.bottom) / 2;
-        vcl::FillGradient(dc, {area.left, area.top, area.right, middle}, look.Color, look.ColorTo);
-        vcl::FillGradient(dc, {area.left, middle, area.right, area.bottom}, look.ColorMirror, look.ColorMirrorTo);
-    }
-    vcl::FrameRectangle(dc, area, look.BorderColor);
+    FillLook fill = MirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo);
+    fill.BorderColor = look.BorderColor;
+    PaintFill(dc, area, fill);
     if (text.empty()) return;
     font.SetStyle(look.TextStyle);
     RECT textArea = area;
@@ -148,8 +144,8 @@ const TStatusPanelLook& TAdvOfficeStatusBar::LookOf(TPanelAppearanceStyle style)
 void TAdvOfficeStatusBar::Paint(HDC dc) {
     const RECT client = ClientRect();
     const TStatusPanelLook& light = LookOf(TPanelAppearanceStyle::psLight);
-    vcl::FillSolid(dc, client, Color());
-    vcl::FillGradient(dc, client, light.Color, light.ColorTo);
+    PaintFill(dc, client, SolidFill(Color()));
+    PaintFill(dc, client, GradientFill(light.Color, light.ColorTo));
 
     vcl::TFont font;
     if (FUseSystemFont)
@@ -171,7 +167,7 @@ void TAdvOfficeStatusBar::Paint(HDC dc) {
             left = area.right;
         }
     }
-    vcl::FrameRectangle(dc, client, FStyler ? FStyler->BorderColor() : PlainOutline);
+    PaintFill(dc, client, FrameFill(FStyler ? FStyler->BorderColor() : PlainOutline));
 }
 
 }  // namespace pack

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -20,8 +19,8 @@
 #include "ClassInfo.h"
 #include "Form.h"
 #include "FormLoader.h"
-#include "GdiDraw.h"
 #include "PackUnits.h"
+#include "Snapshot.h"
 #include "TextFormParser.h"
 #include "buttons/AdvGlowButton.h"
 
@@ -90,40 +89,20 @@ end
 
 constexpr TColor NormalBorder = 13087391;
 
-// The button's client area, painted through WM_PRINTCLIENT into a bitmap.
+// The button's client area, painted through WM_PRINTCLIENT, kept as its pixels.
 class Snapshot {
 public:
     explicit Snapshot(HWND window) {
-        RECT client;
-        GetClientRect(window, &client);
-        FWidth = client.right;
-        FHeight = client.bottom;
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = FWidth;
-        info.bmiHeader.biHeight = -FHeight;  // top row first
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        HDC dc = CreateCompatibleDC(nullptr);
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-        GdiFlush();
-        const auto* pixels = static_cast<const uint32_t*>(bits);
-        FPixels.assign(pixels, pixels + FWidth * FHeight);
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
+        const testsupport::Snapshot shot(*vcl::TWinControl::FindControl(window));
+        FWidth = shot.Width();
+        FHeight = shot.Height();
+        for (int y = 0; y < FHeight; ++y)
+            for (int x = 0; x < FWidth; ++x) FPixels.push_back(vcl::ColorToRGB(shot.Pixel(x, y)));
     }
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
-    COLORREF At(int x, int y) const {
-        const uint32_t p = FPixels.at(static_cast<size_t>(y * FWidth + x));
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
+    COLORREF At(int x, int y) const { return FPixels.at(static_cast<size_t>(y * FWidth + x)); }
     // The centre pixel of each edge.
     std::vector<POINT> EdgeCentres() const {
         return {{FWidth / 2, 0}, {FWidth / 2, FHeight - 1}, {0, FHeight / 2}, {FWidth - 1, FHeight / 2}};
@@ -135,7 +114,7 @@ public:
 
 private:
     int FWidth = 0, FHeight = 0;
-    std::vector<uint32_t> FPixels;
+    std::vector<COLORREF> FPixels;
 };
 
 // A sample a little inside a gradient's end lies within this many levels of the end colour.
@@ -321,7 +300,7 @@ TEST_P(GlowButtonGradients, RunInTheStoredDirection) {
     // Red and blue lie 255 levels apart; three pixels off a gradient's end stay within a tenth of that.
     constexpr int tolerance = 25;
     for (const auto& sample : samples) {
-        const TColor expected = vcl::BlendColors(vcl::clRed, vcl::clBlue, static_cast<int>(sample.Share * 255));
+        const TColor expected = testsupport::Blend(vcl::clRed, vcl::clBlue, static_cast<int>(sample.Share * 255));
         EXPECT_TRUE(Near(shot.At(sample.X, sample.Y), expected, tolerance)) << sample.Where;
     }
 }

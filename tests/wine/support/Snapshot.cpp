@@ -4,26 +4,19 @@
 
 namespace testsupport {
 
-Snapshot::Snapshot(vcl::TWinControl& control) {
+namespace {
+
+SIZE ClientSize(vcl::TWinControl& control) {
     RECT client;
     GetClientRect(control.Handle(), &client);
-    FWidth = client.right;
-    FHeight = client.bottom;
-    HDC screen = GetDC(nullptr);
-    FDC = CreateCompatibleDC(screen);
-    FBitmap = CreateCompatibleBitmap(screen, FWidth, FHeight);
-    ReleaseDC(nullptr, screen);
-    FOld = SelectObject(FDC, FBitmap);
-    SendMessageW(control.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(FDC), PRF_CLIENT);
+    return {client.right, client.bottom};
 }
 
-Snapshot::~Snapshot() {
-    SelectObject(FDC, FOld);
-    DeleteObject(FBitmap);
-    DeleteDC(FDC);
-}
+}  // namespace
 
-vcl::TColor Snapshot::Pixel(int x, int y) const { return static_cast<vcl::TColor>(GetPixel(FDC, x, y)); }
+Snapshot::Snapshot(vcl::TWinControl& control) : Canvas(ClientSize(control).cx, ClientSize(control).cy) {
+    SendMessageW(control.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(DC()), PRF_CLIENT);
+}
 
 ::testing::AssertionResult ColorNear(vcl::TColor actual, vcl::TColor expected, int tolerance) {
     const uint32_t a = vcl::ColorToRGB(actual), e = vcl::ColorToRGB(expected);
@@ -34,6 +27,13 @@ vcl::TColor Snapshot::Pixel(int x, int y) const { return static_cast<vcl::TColor
                                          << int(GetGValue(a)) << ", " << int(GetBValue(a)) << ") is not within "
                                          << tolerance << " of " << expected << " (" << int(GetRValue(e)) << ", "
                                          << int(GetGValue(e)) << ", " << int(GetBValue(e)) << ")";
+}
+
+vcl::TColor Blend(vcl::TColor from, vcl::TColor to, int weight) {
+    const uint32_t a = vcl::ColorToRGB(from), b = vcl::ColorToRGB(to);
+    auto mix = [weight](int x, int y) { return x + (y - x) * weight / 255; };
+    return static_cast<vcl::TColor>(
+        RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b))));
 }
 
 }  // namespace testsupport

@@ -6,30 +6,21 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "Canvas.h"
 #include "Colors.h"
 #include "WinControl.h"
 
 namespace testsupport {
 
-class Snapshot {
+class Snapshot : public Canvas {
 public:
     explicit Snapshot(vcl::TWinControl& control);
-    ~Snapshot();
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
-    vcl::TColor Pixel(int x, int y) const;
-
-private:
-    int FWidth, FHeight;
-    HDC FDC;
-    HBITMAP FBitmap;
-    HGDIOBJ FOld;
 };
 
 // Whether each of red, green and blue differs by no more than the tolerance.
 ::testing::AssertionResult ColorNear(vcl::TColor actual, vcl::TColor expected, int tolerance);
+
+// The colour `weight` of 255 of the way from one colour to another.
+vcl::TColor Blend(vcl::TColor from, vcl::TColor to, int weight);
 
 }  // namespace testsupport
