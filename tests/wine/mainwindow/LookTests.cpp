@@ -1,6 +1,7 @@
 // How the main window looks: the colours its parts paint with the stored
 // Office 2010 blue values, the test button in each of its looks, the screen
-// showing what each part paints, and the absence of any title text.
+// showing what each part paints, painting that holds on to no GDI object,
+// and the absence of any title text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "GdiObjects.h"
 #include "MainWindow.h"
 #include "Snapshot.h"
 #include "WindowSearch.h"
@@ -173,6 +175,62 @@ TEST(MainWindowLook, ScreenShowsWhatEachPartPaints) {
                                   << ", printing gives " << printed.Pixel(x, y);
         EXPECT_EQ(differing, 0) << "points where the screen differs";
     }
+}
+
+// --- What painting holds on to ----------------------------------------------------
+
+// Points of a control that the pointer visits: places that change its look when hot.
+struct Visit {
+    FormControl Control;
+    std::function<std::vector<POINT>(TTMSForm3&)> Points;
+};
+
+std::vector<POINT> Centre(vcl::TWinControl& control) {
+    RECT client;
+    GetClientRect(control.Handle(), &client);
+    return {CentreOf(client)};
+}
+
+// Every pen, brush, font, region, bitmap and device context that painting and
+// the hot looks make is given back: after a first round has made what the
+// controls keep, many more rounds leave the count of GDI objects where it was.
+TEST(MainWindowLook, RepaintingAndHoveringKeepTheGdiObjectCountFlat) {
+    TTMSForm3& form = MainWindow();
+    const Visit visits[] = {
+        {Field(&TTMSForm3::AdvToolBarPager1),
+         [](TTMSForm3& f) {
+             pack::TAdvToolBarPager& pager = *f.AdvToolBarPager1;
+             std::vector<POINT> points{CentreOf(pager.TabRect(0)), CentreOf(pager.HelpButtonRect())};
+             for (auto button :
+                  {pack::TCaptionButton::cbClose, pack::TCaptionButton::cbMaximize, pack::TCaptionButton::cbMinimize})
+                 points.push_back(CentreOf(pager.CaptionButtonRect(button)));
+             return points;
+         }},
+        {Field(&TTMSForm3::AdvPage1), [](TTMSForm3& f) { return Centre(*f.AdvPage1); }},
+        {Field(&TTMSForm3::AdvToolBar1), [](TTMSForm3& f) { return Centre(*f.AdvToolBar1); }},
+        {Field(&TTMSForm3::AdvGlowButton1), [](TTMSForm3& f) { return Centre(*f.AdvGlowButton1); }},
+        {Field(&TTMSForm3::AdvQuickAccessToolBar1), [](TTMSForm3& f) { return Centre(*f.AdvQuickAccessToolBar1); }},
+        {Field(&TTMSForm3::AdvShapeButton1), [](TTMSForm3& f) { return Centre(*f.AdvShapeButton1); }},
+        {Field(&TTMSForm3::AdvOfficeStatusBar1), [](TTMSForm3& f) { return Centre(*f.AdvOfficeStatusBar1); }},
+    };
+    auto round = [&] {
+        for (const Visit& visit : visits) {
+            const HWND window = visit.Control(form).Handle();
+            for (const POINT p : visit.Points(form)) {
+                SendMessageW(window, WM_MOUSEMOVE, 0, PointParam(p));
+                RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            }
+            SendMessageW(window, WM_MOUSELEAVE, 0, 0);
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            const Snapshot printed(visit.Control(form));
+        }
+    };
+    round();
+    const int before = testsupport::GdiObjectCount();
+    ASSERT_GT(before, 0) << "the system tells no count of GDI objects";
+    constexpr int rounds = 30;
+    for (int i = 0; i < rounds; ++i) round();
+    EXPECT_EQ(testsupport::GdiObjectCount(), before) << "after " << rounds << " rounds";
 }
 
 // --- No title text ------------------------------------------------------------------
