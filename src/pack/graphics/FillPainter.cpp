@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "GdiHandles.h"
 #include "GdiPlusHeaders.h"
 
 namespace pack {
@@ -103,15 +105,78 @@ Gdiplus::LinearGradientMode LinearMode(TFillGradientType type) {
     }
 }
 
-// Paints one gradient over the part of the shape: from `from` to `to` of its
-// type, or `from` alone; nothing when `from` is clNone or the type gtNone.
-void PaintGradient(Gdiplus::Graphics& g, const Gdiplus::GraphicsPath& shape, const Gdiplus::RectF& part, TColor from,
-                   TColor to, TFillGradientType type, int opacity) {
-    if (from == clNone || type == TFillGradientType::gtNone || part.Width <= 0 || part.Height <= 0) return;
+// One gradient of a fill over its part of the body: the whole body, or with
+// a mirror the upper half for the gradient and the lower for the mirror.
+struct GradientPart {
+    RECT Area;
+    TColor From, To;
+    TFillGradientType Type;
+
+    bool Drawn() const {
+        return From != clNone && Type != TFillGradientType::gtNone && Area.right > Area.left && Area.bottom > Area.top;
+    }
+    bool OneColour() const { return To == clNone || Type == TFillGradientType::gtSolid; }
+};
+
+std::vector<GradientPart> GradientParts(const RECT& body, const FillLook& look) {
+    if (!look.HasMirror()) return {{body, look.Color, look.ColorTo, look.GradientType}};
+    const LONG middle = body.top + (body.bottom - body.top) / 2;
+    return {
+        {{body.left, body.top, body.right, middle}, look.Color, look.ColorTo, look.GradientType},
+        {{body.left, middle, body.right, body.bottom}, look.ColorMirror, look.ColorMirrorTo, look.GradientMirrorType}};
+}
+
+// GDI paints an opaque gradient down or across a plain rectangle just as GDI+
+// does, and on some systems many times faster; all else takes GDI+.
+bool GdiPaintsTheGradients(const FillLook& look, const std::vector<GradientPart>& parts) {
+    const bool plain = look.Opacity >= Opaque && look.ShadowOffset <= 0 &&
+                       (look.Rounding <= 0 || look.RoundingType == TFillRoundingType::rtNone);
+    return plain && std::all_of(parts.begin(), parts.end(), [](const GradientPart& part) {
+               return !part.Drawn() || part.OneColour() || part.Type == TFillGradientType::gtVertical ||
+                      part.Type == TFillGradientType::gtHorizontal;
+           });
+}
+
+TRIVERTEX Vertex(LONG x, LONG y, TColor color) {
+    const COLORREF rgb = vcl::ColorToRGB(color);
+    return {x,
+            y,
+            static_cast<COLOR16>(GetRValue(rgb) << 8),
+            static_cast<COLOR16>(GetGValue(rgb) << 8),
+            static_cast<COLOR16>(GetBValue(rgb) << 8),
+            0};
+}
+
+void PaintWithGdi(HDC dc, const GradientPart& part) {
+    if (!part.Drawn()) return;
+    if (part.OneColour()) {
+        FillRect(dc, &part.Area, vcl::SolidBrush(vcl::ColorToRGB(part.From)).Get());
+        return;
+    }
+    TRIVERTEX corners[2] = {Vertex(part.Area.left, part.Area.top, part.From),
+                            Vertex(part.Area.right, part.Area.bottom, part.To)};
+    GRADIENT_RECT rect{0, 1};
+    GdiGradientFill(dc, corners, 2, &rect, 1,
+                    part.Type == TFillGradientType::gtHorizontal ? GRADIENT_FILL_RECT_H : GRADIENT_FILL_RECT_V);
+}
+
+Gdiplus::RectF RectOf(const RECT& r) {
+    return {static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right - r.left),
+            static_cast<float>(r.bottom - r.top)};
+}
+
+// Paints one gradient over its part of the shape: from `From` to `To` of its
+// type, or `From` alone.
+void PaintGradient(Gdiplus::Graphics& g, const Gdiplus::GraphicsPath& shape, const GradientPart& gradient,
+                   int opacity) {
+    if (!gradient.Drawn()) return;
+    const Gdiplus::RectF part = RectOf(gradient.Area);
+    const TColor from = gradient.From, to = gradient.To;
+    const TFillGradientType type = gradient.Type;
     const Gdiplus::GraphicsState state = g.Save();
     g.SetClip(part, Gdiplus::CombineModeIntersect);
     const Gdiplus::Color first = Argb(from, opacity);
-    if (to == clNone || type == TFillGradientType::gtSolid) {
+    if (gradient.OneColour()) {
         const Gdiplus::SolidBrush brush(first);
         g.FillPath(&brush, &shape);
     } else if (type == TFillGradientType::gtRadial) {
@@ -129,19 +194,6 @@ void PaintGradient(Gdiplus::Graphics& g, const Gdiplus::GraphicsPath& shape, con
         g.FillPath(LinearBrush(part, first, Argb(to, opacity), LinearMode(type)).get(), &shape);
     }
     g.Restore(state);
-}
-
-void PaintGradients(Gdiplus::Graphics& g, const Gdiplus::GraphicsPath& shape, const Gdiplus::RectF& body,
-                    const FillLook& look) {
-    if (!look.HasMirror()) {
-        PaintGradient(g, shape, body, look.Color, look.ColorTo, look.GradientType, look.Opacity);
-        return;
-    }
-    const float half = static_cast<float>(static_cast<int>(body.Height) / 2);
-    const Gdiplus::RectF upper{body.X, body.Y, body.Width, half};
-    const Gdiplus::RectF lower{body.X, body.Y + half, body.Width, body.Height - half};
-    PaintGradient(g, shape, upper, look.Color, look.ColorTo, look.GradientType, look.Opacity);
-    PaintGradient(g, shape, lower, look.ColorMirror, look.ColorMirrorTo, look.GradientMirrorType, look.Opacity);
 }
 
 // A light that fades softly: from `strength` at the ellipse's centre to
@@ -211,7 +263,6 @@ void PaintGlow(Gdiplus::Graphics& g, const Gdiplus::GraphicsPath& shape, const G
 // border's width, filled like any other part, so it covers whole pixels
 // along the inside of the shape at every width.
 void PaintBorder(Gdiplus::Graphics& g, const Gdiplus::RectF& body, const FillLook& look, Corners corners) {
-    if (look.BorderColor == clNone || look.BorderWidth <= 0) return;
     const float width = static_cast<float>(look.BorderWidth);
     const float rounding = static_cast<float>(look.Rounding);
     Gdiplus::GraphicsPath ring(Gdiplus::FillModeAlternate);
@@ -227,27 +278,36 @@ void PaintBorder(Gdiplus::Graphics& g, const Gdiplus::RectF& body, const FillLoo
 
 void PaintFill(HDC dc, const RECT& area, const FillLook& look) {
     const int shadow = std::max(0, look.ShadowOffset);
-    const Gdiplus::RectF body{static_cast<float>(area.left), static_cast<float>(area.top),
-                              static_cast<float>(area.right - area.left - shadow),
-                              static_cast<float>(area.bottom - area.top - shadow)};
-    if (body.Width <= 0 || body.Height <= 0) return;
+    const RECT bodyArea{area.left, area.top, area.right - shadow, area.bottom - shadow};
+    if (bodyArea.right <= bodyArea.left || bodyArea.bottom <= bodyArea.top) return;
+    const std::vector<GradientPart> parts = GradientParts(bodyArea, look);
+    const bool byGdi = GdiPaintsTheGradients(look, parts);
+    if (byGdi)
+        for (const GradientPart& part : parts) PaintWithGdi(dc, part);
+    const bool glow = look.Glow != TGlowMode::gmNone;
+    const bool border = look.BorderColor != clNone && look.BorderWidth > 0;
+    if (byGdi && !glow && !border) return;
+
     Gdiplus::Graphics g(dc);
     // Whole pixels, as GDI draws them: pixel (x, y) covers x to x + 1, and no edge is smoothed.
     g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
     g.SetSmoothingMode(Gdiplus::SmoothingModeNone);
+    const Gdiplus::RectF body = RectOf(bodyArea);
     const Corners corners = RoundedCorners(look.RoundingType);
     const auto shape = RoundedShape(body, static_cast<float>(look.Rounding), corners);
-    if (shadow > 0 && look.ShadowColor != clNone) {
-        Gdiplus::GraphicsPath shadowShape;
-        shadowShape.AddPath(shape.get(), FALSE);
-        Gdiplus::Matrix offset(1, 0, 0, 1, static_cast<float>(shadow), static_cast<float>(shadow));
-        shadowShape.Transform(&offset);
-        const Gdiplus::SolidBrush brush(Argb(look.ShadowColor, look.Opacity));
-        g.FillPath(&brush, &shadowShape);
+    if (!byGdi) {
+        if (shadow > 0 && look.ShadowColor != clNone) {
+            Gdiplus::GraphicsPath shadowShape;
+            shadowShape.AddPath(shape.get(), FALSE);
+            Gdiplus::Matrix offset(1, 0, 0, 1, static_cast<float>(shadow), static_cast<float>(shadow));
+            shadowShape.Transform(&offset);
+            const Gdiplus::SolidBrush brush(Argb(look.ShadowColor, look.Opacity));
+            g.FillPath(&brush, &shadowShape);
+        }
+        for (const GradientPart& part : parts) PaintGradient(g, *shape, part, look.Opacity);
     }
-    PaintGradients(g, *shape, body, look);
-    if (look.Glow != TGlowMode::gmNone) PaintGlow(g, *shape, body, look);
-    PaintBorder(g, body, look, corners);
+    if (glow) PaintGlow(g, *shape, body, look);
+    if (border) PaintBorder(g, body, look, corners);
 }
 
 }  // namespace pack

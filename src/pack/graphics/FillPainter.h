@@ -1,6 +1,7 @@
 // The one painter of fills: draws a fill look into a rectangle of a device
-// context with GDI+, blended with its opacities over what the context already
-// shows, inside the context's clipping region.
+// context with GDI+ (with GDI where that draws the same), blended with its
+// opacities over what the context already shows, inside the context's
+// clipping region.
 #pragma once
 
 #include <windows.h>
