@@ -59,6 +59,14 @@ PropertyInfo ValueProperty(std::string name, Setter convertAndSet) {
     return p;
 }
 
+template <class E, size_t N>
+SetOf<E> SetOfNames(const FormValue& value, const EnumName<E> (&names)[N]) {
+    if (value.Type != ValueType::Set) InvalidPropertyValue();
+    SetOf<E> set;
+    for (const std::string& element : value.Elements) set.Include(EnumOf(FormValue::Ident(element), names));
+    return set;
+}
+
 template <class C, class T>
 PropertyInfo IntegerProperty(std::string name, void (C::*setter)(T), IdentToInt idents = nullptr) {
     return ValueProperty<C>(std::move(name), [setter, idents](C& c, const FormValue& v) {
@@ -94,12 +102,8 @@ PropertyInfo EnumProperty(std::string name, void (C::*setter)(E), const EnumName
 
 template <class C, class E, size_t N>
 PropertyInfo SetProperty(std::string name, void (C::*setter)(SetOf<E>), const EnumName<E> (&names)[N]) {
-    return ValueProperty<C>(std::move(name), [setter, &names](C& c, const FormValue& v) {
-        if (v.Type != ValueType::Set) InvalidPropertyValue();
-        SetOf<E> set;
-        for (const std::string& element : v.Elements) set.Include(EnumOf(FormValue::Ident(element), names));
-        (c.*setter)(set);
-    });
+    return ValueProperty<C>(std::move(name),
+                            [setter, &names](C& c, const FormValue& v) { (c.*setter)(SetOfNames(v, names)); });
 }
 
 // A nested object ("Font") whose own properties the stream sets one by one.

@@ -80,6 +80,8 @@ public:
     virtual void Click();
 
     virtual void Invalidate() {}
+    // A stored value that the control shows changed: it is drawn anew.
+    void Changed() { Invalidate(); }
 
 protected:
     // Hooks for what a change means to a control; the windowed control reflects them in its window.

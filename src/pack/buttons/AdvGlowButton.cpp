@@ -6,6 +6,7 @@
 #include "ClassInfo.h"
 #include "GdiDraw.h"
 #include "Properties.h"
+#include "ValueField.h"
 #include "WideStrings.h"
 #include "graphics/FillPainter.h"
 #include "graphics/GlowButtonFill.h"
@@ -49,13 +50,14 @@ const classes::TClassInfo& TAdvGlowButton::StaticClassInfo() {
         TClassInfo c("TAdvGlowButton", &TWinControl::StaticClassInfo(), FactoryOf<TAdvGlowButton>());
         c.Add(ObjectProperty("Appearance", &TAdvGlowButton::Appearance));
         c.Add(ObjectProperty("NotesFont", &TAdvGlowButton::NotesFont));
-        c.Add(EnumProperty("FocusType", &TAdvGlowButton::SetFocusType, FocusTypeNames));
-        c.Add(BooleanProperty("Rounded", &TAdvGlowButton::SetRounded));
-        c.Add(BooleanProperty("ShowCaption", &TAdvGlowButton::SetShowCaption));
-        c.Add(BooleanProperty("WordWrap", &TAdvGlowButton::SetWordWrap));
-        c.Add(EnumProperty("Layout", &TAdvGlowButton::SetLayout, LayoutNames));
-        c.Add(EnumProperty("Style", &TAdvGlowButton::SetStyle, StyleNames));
-        c.Add(IntegerProperty("GroupIndex", &TAdvGlowButton::SetGroupIndex));
+        using B = TAdvGlowButton;
+        c.Add(EnumField("FocusType", &B::FFocusType, FocusTypeNames));
+        c.Add(BooleanField("Rounded", &B::FRounded));
+        c.Add(BooleanField("ShowCaption", &B::FShowCaption));
+        c.Add(BooleanField("WordWrap", &B::FWordWrap));
+        c.Add(EnumField("Layout", &B::FLayout, LayoutNames));
+        c.Add(EnumField("Style", &B::FStyle, StyleNames));
+        c.Add(IntegerField("GroupIndex", &B::FGroupIndex));
         return c;
     }();
     return info;

@@ -8,9 +8,10 @@
 #include <memory>
 
 #include "Font.h"
+#include "ValueField.h"
 #include "WinControl.h"
-#include "core/ChangeField.h"
 #include "core/GlowButtonAppearance.h"
+#include "core/GlowButtonStyled.h"
 #include "core/PointerState.h"
 
 namespace pack {
@@ -22,7 +23,7 @@ enum class TButtonLayout { blGlyphLeft, blGlyphTop, blGlyphRight, blGlyphBottom 
 enum class TAdvButtonStyle { bsButton, bsCheck };
 
 // The whole button is one part: the pointer is on it or not.
-class TAdvGlowButton : public vcl::TWinControl, private PointerClient<bool> {
+class TAdvGlowButton : public vcl::TWinControl, public IGlowButtonStyled, private PointerClient<bool> {
 public:
     DECLARE_CLASS_INFO()
     explicit TAdvGlowButton(TComponent* owner);
@@ -32,21 +33,18 @@ public:
     vcl::TFont* NotesFont() const { return FNotesFont.get(); }
 
     TFocusType FocusType() const { return FFocusType; }
-    void SetFocusType(TFocusType value) { SetAndRepaint(FFocusType, value); }
     // Corners cut off, so the face looks rounded.
     bool Rounded() const { return FRounded; }
-    void SetRounded(bool value) { SetAndRepaint(FRounded, value); }
     bool ShowCaption() const { return FShowCaption; }
-    void SetShowCaption(bool value) { SetAndRepaint(FShowCaption, value); }
     // The caption breaks onto further lines where it does not fit the width.
     bool WordWrap() const { return FWordWrap; }
-    void SetWordWrap(bool value) { SetAndRepaint(FWordWrap, value); }
     TButtonLayout Layout() const { return FLayout; }
-    void SetLayout(TButtonLayout value) { FLayout = value; }
     TAdvButtonStyle Style() const { return FStyle; }
-    void SetStyle(TAdvButtonStyle value) { FStyle = value; }
     int GroupIndex() const { return FGroupIndex; }
-    void SetGroupIndex(int value) { FGroupIndex = value; }
+
+    void AssignGlowButtonAppearance(const TGlowButtonAppearance& appearance) override {
+        FAppearance->Assign(appearance);
+    }
 
 protected:
     void WndProc(vcl::TMessage& message) override;
@@ -60,7 +58,7 @@ private:
     TGlowButtonState DrawnState() const;
     template <class T>
     void SetAndRepaint(T& field, T value) {
-        if (ChangeField(field, value)) Invalidate();
+        if (classes::AssignChanged(field, value)) Invalidate();
     }
     bool ShowsFocusFrame() const;
     bool PartAt(POINT) const override { return true; }

@@ -5,6 +5,7 @@
 #include "ClassInfo.h"
 #include "GdiDraw.h"
 #include "Properties.h"
+#include "ValueField.h"
 #include "core/ComponentLink.h"
 #include "core/RibbonCaptionHost.h"
 #include "graphics/FillPainter.h"
@@ -30,9 +31,9 @@ RECT Inset(RECT r, int by) {
 // The scenic Office 2010 look: two borders, a body shaded from the first
 // colour at the edges to the second through the middle third, and a soft
 // white light rising from the middle of the bottom edge.
-void PaintOffice2010(HDC dc, const RECT& r, const ShapeButtonLook& look) {
-    PaintFill(dc, r, FrameFill(look.Border));
-    PaintFill(dc, Inset(r, 1), FrameFill(look.InnerBorder));
+void PaintOffice2010(HDC dc, const RECT& r, const TStateLook& look, int glowOpacity) {
+    PaintFill(dc, r, FrameFill(look.BorderColor));
+    PaintFill(dc, Inset(r, 1), FrameFill(look.InnerBorderColor));
     const RECT body = Inset(r, 2);
     const int third = (body.bottom - body.top) / 3;
     const RECT top{body.left, body.top, body.right, body.top + third};
@@ -41,19 +42,19 @@ void PaintOffice2010(HDC dc, const RECT& r, const ShapeButtonLook& look) {
     PaintFill(dc, top, GradientFill(look.Color, look.ColorTo));
     PaintFill(dc, middle, SolidFill(look.ColorTo));
     PaintFill(dc, bottom, GradientFill(look.ColorTo, look.Color));
-    if (look.GlowOpacity <= 0) return;
+    if (glowOpacity <= 0) return;
     FillLook glow;
     glow.Glow = TGlowMode::gmRadial;
     glow.GlowRadialColor = vcl::clWhite;
-    glow.GlowOpacity = look.GlowOpacity;
+    glow.GlowOpacity = glowOpacity;
     PaintFill(dc, body, glow);
 }
 
 // The other styles' look: an upper gradient over a mirrored lower one inside
 // a border, rounded to a circle for the orb.
-void PaintMirrored(HDC dc, const RECT& r, const ShapeButtonLook& look, bool orb) {
-    FillLook fill = MirrorFill(look.Color, look.ColorTo, look.Mirror, look.MirrorTo);
-    fill.BorderColor = look.Border;
+void PaintMirrored(HDC dc, const RECT& r, const TStateLook& look, bool orb) {
+    FillLook fill = MirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo);
+    fill.BorderColor = look.BorderColor;
     if (orb) fill.Rounding = std::max(r.right - r.left, r.bottom - r.top);
     PaintFill(dc, r, fill);
 }
@@ -80,7 +81,7 @@ const classes::TClassInfo& TAdvShapeButton::StaticClassInfo() {
         c.Add(LinkProperty("Frame", &B::SetFrame));
         c.Add(StringProperty("Text", &B::SetCaption));
         c.Add(StringProperty("Version", &B::SetVersion));
-        c.Add(BooleanProperty("ShowMenuShape", &B::SetShowMenuShape));
+        c.Add(BooleanField("ShowMenuShape", &B::FShowMenuShape));
         return c;
     }();
     return info;
@@ -103,12 +104,6 @@ void TAdvShapeButton::SetFrame(vcl::TControl* frame) {
         previous->Show();
 }
 
-void TAdvShapeButton::SetShowMenuShape(bool value) {
-    if (value == FShowMenuShape) return;
-    FShowMenuShape = value;
-    Invalidate();
-}
-
 void TAdvShapeButton::Notification(TComponent* component, classes::Operation operation) {
     TWinControl::Notification(component, operation);
     if (operation != classes::Operation::Remove) return;
@@ -124,7 +119,7 @@ ShapeButtonState TAdvShapeButton::State() const {
 }
 
 void TAdvShapeButton::ChangeStyle(bool AWin7, int AStyle) {
-    FAppearance->Shape = TAdvButtonShape::bsRectangle;
+    FAppearance->SetShape(TAdvButtonShape::bsRectangle);
     FShowMenuShape = !Office2010Look();
     const auto* host = dynamic_cast<const RibbonCaptionHost*>(Parent());
     const bool captionVisible = !host || host->CaptionVisible();
@@ -140,11 +135,12 @@ void TAdvShapeButton::ChangeStyle(bool AWin7, int AStyle) {
 void TAdvShapeButton::Paint(HDC dc) {
     const RECT r = ClientRect();
     PaintFill(dc, r, SolidFill(Parent() ? Parent()->Color() : Color()));
-    const ShapeButtonLook look = FAppearance->Look(State());
+    const ShapeButtonState state = State();
+    const TStateLook& look = FAppearance->Look(state);
     if (ScenicRibbon() && Office2010Look())
-        PaintOffice2010(dc, r, look);
+        PaintOffice2010(dc, r, look, TShapeButtonAppearance::GlowOpacity(state));
     else
-        PaintMirrored(dc, r, look, FAppearance->Shape == TAdvButtonShape::bsOrb);
+        PaintMirrored(dc, r, look, FAppearance->Shape() == TAdvButtonShape::bsOrb);
     const vcl::TColor textColor = Enabled() ? Font()->Color() : vcl::clGrayText;
     RECT textArea = r;
     if (FShowMenuShape) {

@@ -31,7 +31,6 @@ public:
     void SetFrame(vcl::TControl* frame);
     // Whether a menu mark is drawn beside the text.
     bool ShowMenuShape() const { return FShowMenuShape; }
-    void SetShowMenuShape(bool value);
     // The button reports its own version; a stored one is only informational.
     static std::string Version() { return "5.0.1.2"; }
     void SetVersion(const std::string&) {}
@@ -43,14 +42,6 @@ public:
     // Office 2010 look, placed below the pager's caption area; then tells
     // the preview menu and the frame's controls.
     void ChangeStyle(bool AWin7, int AStyle) override;
-    // The button has no colour of its own to hand on to its frame's controls.
-    void ChangeMenu(vcl::TColor) override {}
-    // The frame is not dropped down yet, so there is no drop-down to place or hide.
-    void UpdateMenu() override {}
-    void HideMenu() override {}
-    // The button's own shortcut hint is the pager's; its frame's are told on drop-down.
-    void ShowMenuShortCuts() override {}
-    void HideMenuShortCuts() override {}
 
 protected:
     void Paint(HDC dc) override;

@@ -1,9 +1,7 @@
 #include "buttons/ShapeButtonAppearance.h"
 
 #include "ClassInfo.h"
-#include "ColorField.h"
-#include "Properties.h"
-#include "core/ValueField.h"
+#include "ValueField.h"
 
 namespace pack {
 
@@ -15,65 +13,85 @@ constexpr classes::EnumName<TAdvButtonShape> ShapeNames[] = {
     {"bsOrb", TAdvButtonShape::bsOrb},
 };
 
-// The glow's opacity marks the look: faint at rest, strong under the pointer, none pressed.
-constexpr int NormalGlow = 60;
-constexpr int HotGlow = 110;
+// The borders and the upper gradient of every look.
+constexpr LookColorName BodyColorNames[] = {
+    {&TStateLook::BorderColor, "BorderColor*"},
+    {&TStateLook::InnerBorderColor, "InnerBorderColor*"},
+    {&TStateLook::Color, "Color*"},
+    {&TStateLook::ColorTo, "Color*To"},
+};
+// The lower gradient: the hot and down looks carry the look's name before "Mirror", the others after it.
+constexpr LookColorName MirrorAfterNames[] = {
+    {&TStateLook::ColorMirror, "ColorMirror*"},
+    {&TStateLook::ColorMirrorTo, "ColorMirror*To"},
+};
+constexpr LookColorName MirrorBeforeNames[] = {
+    {&TStateLook::ColorMirror, "Color*Mirror"},
+    {&TStateLook::ColorMirrorTo, "Color*MirrorTo"},
+};
 
 }  // namespace
 
-const classes::TClassInfo& TShapeButtonAppearance::StaticClassInfo() {
-    using namespace classes;
-    using vcl::ColorField;
+std::span<const StateLookMember<TShapeButtonAppearance>> TShapeButtonAppearance::Looks() {
     using A = TShapeButtonAppearance;
-    static const TClassInfo info = [] {
-        TClassInfo c("TShapeButtonAppearance", &TAppearanceSet::StaticClassInfo());
-        c.Add(EnumField("Shape", &A::Shape, ShapeNames));
-        c.Add(ColorField("BorderColor", &A::BorderColor));
-        c.Add(ColorField("BorderColorHot", &A::BorderColorHot));
-        c.Add(ColorField("BorderColorDown", &A::BorderColorDown));
-        c.Add(ColorField("BorderColorDisabled", &A::BorderColorDisabled));
-        c.Add(ColorField("InnerBorderColor", &A::InnerBorderColor));
-        c.Add(ColorField("InnerBorderColorHot", &A::InnerBorderColorHot));
-        c.Add(ColorField("InnerBorderColorDown", &A::InnerBorderColorDown));
-        c.Add(ColorField("InnerBorderColorDisabled", &A::InnerBorderColorDisabled));
-        c.Add(ColorField("Color", &A::Color));
-        c.Add(ColorField("ColorTo", &A::ColorTo));
-        c.Add(ColorField("ColorHot", &A::ColorHot));
-        c.Add(ColorField("ColorHotTo", &A::ColorHotTo));
-        c.Add(ColorField("ColorDown", &A::ColorDown));
-        c.Add(ColorField("ColorDownTo", &A::ColorDownTo));
-        c.Add(ColorField("ColorDisabled", &A::ColorDisabled));
-        c.Add(ColorField("ColorDisabledTo", &A::ColorDisabledTo));
-        c.Add(ColorField("ColorMirror", &A::ColorMirror));
-        c.Add(ColorField("ColorMirrorTo", &A::ColorMirrorTo));
-        c.Add(ColorField("ColorHotMirror", &A::ColorHotMirror));
-        c.Add(ColorField("ColorHotMirrorTo", &A::ColorHotMirrorTo));
-        c.Add(ColorField("ColorDownMirror", &A::ColorDownMirror));
-        c.Add(ColorField("ColorDownMirrorTo", &A::ColorDownMirrorTo));
-        c.Add(ColorField("ColorMirrorDisabled", &A::ColorMirrorDisabled));
-        c.Add(ColorField("ColorMirrorDisabledTo", &A::ColorMirrorDisabledTo));
+    static constexpr StateLookMember<A> looks[] = {
+        {"", &A::FNormal}, {"Hot", &A::FHot}, {"Down", &A::FDown}, {"Disabled", &A::FDisabled}};
+    return looks;
+}
+
+const classes::TClassInfo& TShapeButtonAppearance::StaticClassInfo() {
+    using A = TShapeButtonAppearance;
+    static const classes::TClassInfo info = [] {
+        classes::TClassInfo c("TShapeButtonAppearance", &TAppearanceSet::StaticClassInfo());
+        c.Add(classes::EnumField("Shape", &A::FShape, ShapeNames));
+        for (const auto& look : Looks()) {
+            AddLookFields(c, look.Member, look.Name, BodyColorNames);
+            if (look.Member == &A::FHot || look.Member == &A::FDown)
+                AddLookFields(c, look.Member, look.Name, MirrorBeforeNames);
+            else
+                AddLookFields(c, look.Member, look.Name, MirrorAfterNames);
+        }
         return c;
     }();
     return info;
 }
 
-ShapeButtonLook TShapeButtonAppearance::Look(ShapeButtonState state) const {
-    switch (state) {
-    case ShapeButtonState::Hot:
-        return {BorderColorHot, InnerBorderColorHot, ColorHot, ColorHotTo, ColorHotMirror, ColorHotMirrorTo, HotGlow};
-    case ShapeButtonState::Down:
-        return {BorderColorDown, InnerBorderColorDown, ColorDown, ColorDownTo, ColorDownMirror, ColorDownMirrorTo, 0};
-    case ShapeButtonState::Disabled:
-        return {BorderColorDisabled,
-                InnerBorderColorDisabled,
-                ColorDisabled,
-                ColorDisabledTo,
-                ColorMirrorDisabled,
-                ColorMirrorDisabledTo,
-                0};
-    case ShapeButtonState::Normal: break;
-    }
-    return {BorderColor, InnerBorderColor, Color, ColorTo, ColorMirror, ColorMirrorTo, NormalGlow};
+// The defaults are the Office 2010 blue button.
+TShapeButtonAppearance::TShapeButtonAppearance()
+    : FNormal{.Color = 14318910,
+              .ColorTo = 11690024,
+              .ColorMirror = 11690024,
+              .ColorMirrorTo = 14318910,
+              .BorderColor = 10569759,
+              .InnerBorderColor = 15042372},
+      FHot{.Color = 14515779,
+           .ColorTo = 12347186,
+           .ColorMirror = 12347186,
+           .ColorMirrorTo = 14515779,
+           .BorderColor = 13993796,
+           .InnerBorderColor = 15966549},
+      FDown{.Color = 14318910,
+            .ColorTo = 11690024,
+            .ColorMirror = 11690024,
+            .ColorMirrorTo = 14318910,
+            .BorderColor = 10569759,
+            .InnerBorderColor = 15042372},
+      FDisabled{.Color = 15921906,
+                .ColorTo = 13421772,
+                .ColorMirror = 13421772,
+                .ColorMirrorTo = 15921906,
+                .BorderColor = 11974326,
+                .InnerBorderColor = 15921906} {}
+
+void TShapeButtonAppearance::SetShape(TAdvButtonShape shape) {
+    if (classes::AssignChanged(FShape, shape)) Changed();
+}
+
+// Faint at rest, strong under the pointer, none pressed or disabled.
+int TShapeButtonAppearance::GlowOpacity(ShapeButtonState state) {
+    constexpr int NormalGlow = 60, HotGlow = 110;
+    if (state == ShapeButtonState::Normal) return NormalGlow;
+    return state == ShapeButtonState::Hot ? HotGlow : 0;
 }
 
 }  // namespace pack

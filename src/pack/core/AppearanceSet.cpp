@@ -5,16 +5,8 @@
 namespace pack {
 
 const classes::TClassInfo& TAppearanceSet::StaticClassInfo() {
-    static const classes::TClassInfo info("TAppearanceSet", &TPersistent::StaticClassInfo());
+    static const classes::TClassInfo info("TAppearanceSet", &TNotifyPersistent::StaticClassInfo());
     return info;
-}
-
-void TAppearanceSet::Changed() {
-    if (OnChange) OnChange();
-}
-
-void TAppearanceSet::Watch(TAppearanceSet& part) {
-    part.OnChange = [this] { Changed(); };
 }
 
 void TAppearanceSet::Watch(vcl::TFont& font) {

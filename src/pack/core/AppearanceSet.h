@@ -4,26 +4,18 @@
 // nested in it, so the holder can repaint.
 #pragma once
 
-#include <functional>
-
 #include "Font.h"
-#include "Object.h"
+#include "NotifyPersistent.h"
 
 namespace pack {
 
-class TAppearanceSet : public classes::TPersistent {
+class TAppearanceSet : public classes::TNotifyPersistent {
 public:
     DECLARE_CLASS_INFO()
-    TAppearanceSet() = default;
-    TAppearanceSet(const TAppearanceSet&) = delete;
-    TAppearanceSet& operator=(const TAppearanceSet&) = delete;
-
-    void Changed();
-    std::function<void()> OnChange;
 
 protected:
-    // Makes the changes of a nested set or font changes of this set.
-    void Watch(TAppearanceSet& part);
+    using TNotifyPersistent::Watch;
+    // Makes the changes of a nested font changes of this set.
     void Watch(vcl::TFont& font);
 };
 

@@ -12,11 +12,9 @@
 #include "Colors.h"
 #include "FormValue.h"
 #include "Object.h"
+#include "PropertyPath.h"
 
 namespace pack {
-
-// Raises EInvalidOperation for a path that names no value property.
-void AssignPropertyPath(classes::TObject& root, std::string_view path, const classes::FormValue& value);
 
 template <class Palette>
 struct PresetRow {
@@ -29,7 +27,7 @@ template <class Palette, size_t N>
 void WritePresetRows(classes::TObject& styler, const std::string& prefix, const PresetRow<Palette> (&rows)[N],
                      const Palette& palette) {
     for (const PresetRow<Palette>& row : rows)
-        AssignPropertyPath(styler, prefix + row.Path, classes::FormValue::Int(palette.*row.Role));
+        classes::AssignPropertyPath(styler, prefix + row.Path, classes::FormValue::Int(palette.*row.Role));
 }
 
 // The same rows for each set of one class that the styler keeps under several names.

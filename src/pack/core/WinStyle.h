@@ -40,14 +40,17 @@ void SetOffice2010Look(bool on);
 bool ScenicRibbon();
 void SetScenicRibbon(bool on);
 
+// Every implementer takes styles; the other operations serve only those
+// that have a menu to recolour, a drop-down to place or hide, or shortcut
+// hints to show, and do nothing elsewhere.
 class IWinStyle {
 public:
     virtual void ChangeStyle(bool AWin7, int AStyle) = 0;
-    virtual void ChangeMenu(vcl::TColor AColor) = 0;
-    virtual void UpdateMenu() = 0;
-    virtual void HideMenu() = 0;
-    virtual void ShowMenuShortCuts() = 0;
-    virtual void HideMenuShortCuts() = 0;
+    virtual void ChangeMenu(vcl::TColor /*AColor*/) {}
+    virtual void UpdateMenu() {}
+    virtual void HideMenu() {}
+    virtual void ShowMenuShortCuts() {}
+    virtual void HideMenuShortCuts() {}
 
 protected:
     ~IWinStyle() = default;

@@ -1,42 +1,50 @@
 #include "graphics/GDIPFill.h"
 
 #include "ClassInfo.h"
-#include "ColorField.h"
-#include "core/ValueField.h"
+#include "ValueField.h"
 
 namespace pack {
 
 const classes::TClassInfo& TGDIPFill::StaticClassInfo() {
-    using vcl::ColorField;
+    using namespace classes;
     using F = TGDIPFill;
-    static const classes::TClassInfo info = [] {
-        classes::TClassInfo c("TGDIPFill", &TAppearanceSet::StaticClassInfo());
-        c.Add(ColorField<F>("Color", &F::Color));
-        c.Add(ColorField<F>("ColorTo", &F::ColorTo));
-        c.Add(ColorField<F>("ColorMirror", &F::ColorMirror));
-        c.Add(ColorField<F>("ColorMirrorTo", &F::ColorMirrorTo));
-        c.Add(EnumField<F, TFillGradientType>("GradientType", &F::GradientType, FillGradientTypeNames));
-        c.Add(EnumField<F, TFillGradientType>("GradientMirrorType", &F::GradientMirrorType, FillGradientTypeNames));
-        c.Add(ColorField<F>("BorderColor", &F::BorderColor));
-        c.Add(IntegerField<F>("BorderOpacity", &F::BorderOpacity));
-        c.Add(IntegerField<F>("BorderWidth", &F::BorderWidth));
-        c.Add(IntegerField<F>("Rounding", &F::Rounding));
-        c.Add(EnumField<F, TFillRoundingType>("RoundingType", &F::RoundingType, FillRoundingTypeNames));
-        c.Add(IntegerField<F>("ShadowOffset", &F::ShadowOffset));
-        c.Add(ColorField<F>("ShadowColor", &F::ShadowColor));
-        c.Add(IntegerField<F>("Opacity", &F::Opacity));
-        c.Add(EnumField<F, TGlowMode>("Glow", &F::Glow, GlowModeNames));
-        c.Add(ColorField<F>("GlowGradientColor", &F::GlowGradientColor));
-        c.Add(ColorField<F>("GlowRadialColor", &F::GlowRadialColor));
+    using L = FillLook;
+    static const TClassInfo info = [] {
+        TClassInfo c("TGDIPFill", &TAppearanceSet::StaticClassInfo());
+        static constexpr struct {
+            const char* Name;
+            vcl::TColor L::*Member;
+        } colors[] = {
+            {"Color", &L::Color},
+            {"ColorTo", &L::ColorTo},
+            {"ColorMirror", &L::ColorMirror},
+            {"ColorMirrorTo", &L::ColorMirrorTo},
+            {"BorderColor", &L::BorderColor},
+            {"ShadowColor", &L::ShadowColor},
+            {"GlowGradientColor", &L::GlowGradientColor},
+            {"GlowRadialColor", &L::GlowRadialColor},
+        };
+        static constexpr struct {
+            const char* Name;
+            int L::*Member;
+        } numbers[] = {
+            {"BorderOpacity", &L::BorderOpacity}, {"BorderWidth", &L::BorderWidth}, {"Rounding", &L::Rounding},
+            {"ShadowOffset", &L::ShadowOffset},   {"Opacity", &L::Opacity},
+        };
+        for (const auto& color : colors)
+            c.Add(IntegerField(color.Name, InMember(&F::FLook, color.Member), vcl::IdentToColor));
+        for (const auto& number : numbers) c.Add(IntegerField(number.Name, InMember(&F::FLook, number.Member)));
+        c.Add(EnumField("GradientType", InMember(&F::FLook, &L::GradientType), FillGradientTypeNames));
+        c.Add(EnumField("GradientMirrorType", InMember(&F::FLook, &L::GradientMirrorType), FillGradientTypeNames));
+        c.Add(EnumField("RoundingType", InMember(&F::FLook, &L::RoundingType), FillRoundingTypeNames));
+        c.Add(EnumField("Glow", InMember(&F::FLook, &L::Glow), GlowModeNames));
         return c;
     }();
     return info;
 }
 
 void TGDIPFill::SetLook(const FillLook& look) {
-    if (look == Look()) return;
-    static_cast<FillLook&>(*this) = look;
-    Changed();
+    if (classes::AssignChanged(FLook, look)) Changed();
 }
 
 }  // namespace pack

@@ -9,13 +9,16 @@
 
 namespace pack {
 
-class TGDIPFill : public TAppearanceSet, private FillLook {
+class TGDIPFill : public TAppearanceSet {
 public:
     DECLARE_CLASS_INFO()
     TGDIPFill() = default;
 
-    const FillLook& Look() const { return *this; }
+    const FillLook& Look() const { return FLook; }
     void SetLook(const FillLook& look);
+
+private:
+    FillLook FLook;
 };
 
 }  // namespace pack

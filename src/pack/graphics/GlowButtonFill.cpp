@@ -12,7 +12,7 @@ TFillGradientType FillGradientOf(TGDIPGradient gradient) {
     return TFillGradientType::gtVertical;
 }
 
-FillLook GlowButtonFill(const TGlowButtonLook& look) {
+FillLook GlowButtonFill(const TStateLook& look) {
     FillLook fill = MirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo,
                                FillGradientOf(look.Gradient), FillGradientOf(look.GradientMirror));
     fill.BorderColor = look.BorderColor;

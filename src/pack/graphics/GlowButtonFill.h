@@ -9,6 +9,6 @@
 namespace pack {
 
 TFillGradientType FillGradientOf(TGDIPGradient gradient);
-FillLook GlowButtonFill(const TGlowButtonLook& look);
+FillLook GlowButtonFill(const TStateLook& look);
 
 }  // namespace pack

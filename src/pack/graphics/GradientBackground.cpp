@@ -1,8 +1,7 @@
 #include "graphics/GradientBackground.h"
 
 #include "ClassInfo.h"
-#include "ColorField.h"
-#include "core/ValueField.h"
+#include "ValueField.h"
 
 namespace pack {
 
@@ -17,14 +16,13 @@ constexpr classes::EnumName<TGradientDirection> DirectionNames[] = {
 
 const classes::TClassInfo& TGradientBackground::StaticClassInfo() {
     using namespace classes;
-    using vcl::ColorField;
     using G = TGradientBackground;
     static const TClassInfo info = [] {
         TClassInfo c("TGradientBackground", &TAppearanceSet::StaticClassInfo());
-        c.Add(ColorField("Color", &G::Color));
-        c.Add(ColorField("ColorTo", &G::ColorTo));
-        c.Add(EnumField("Direction", &G::Direction, DirectionNames));
-        c.Add(IntegerField("Steps", &G::Steps));
+        c.Add(classes::IntegerField("Color", &G::FColor, vcl::IdentToColor));
+        c.Add(classes::IntegerField("ColorTo", &G::FColorTo, vcl::IdentToColor));
+        c.Add(classes::EnumField("Direction", &G::FDirection, DirectionNames));
+        c.Add(classes::IntegerField("Steps", &G::FSteps));
         c.Add(ObjectProperty("Mirror", &G::Mirror));
         return c;
     }();
@@ -34,11 +32,11 @@ const classes::TClassInfo& TGradientBackground::StaticClassInfo() {
 TGradientBackground::TGradientBackground() : FMirror(std::make_unique<TMirrorColors>()) { Watch(*FMirror); }
 
 FillLook TGradientBackground::Fill() const {
-    if (FMirror->Color != vcl::clNone)
-        return MirrorFill(FMirror->Color, FMirror->ColorTo, FMirror->ColorMirror, FMirror->ColorMirrorTo);
-    return GradientFill(Color, ColorTo,
-                        Direction == TGradientDirection::gdHorizontal ? TFillGradientType::gtHorizontal
-                                                                      : TFillGradientType::gtVertical);
+    if (FMirror->Color() != vcl::clNone)
+        return MirrorFill(FMirror->Color(), FMirror->ColorTo(), FMirror->ColorMirror(), FMirror->ColorMirrorTo());
+    return GradientFill(FColor, FColorTo,
+                        FDirection == TGradientDirection::gdHorizontal ? TFillGradientType::gtHorizontal
+                                                                       : TFillGradientType::gtVertical);
 }
 
 }  // namespace pack

@@ -19,15 +19,20 @@ public:
     DECLARE_CLASS_INFO()
     TGradientBackground();
 
-    vcl::TColor Color = vcl::clNone, ColorTo = vcl::clNone;
-    TGradientDirection Direction = TGradientDirection::gdVertical;
-    int Steps = 64;
+    vcl::TColor Color() const { return FColor; }
+    vcl::TColor ColorTo() const { return FColorTo; }
+    TGradientDirection Direction() const { return FDirection; }
+    int Steps() const { return FSteps; }
     TMirrorColors* Mirror() const { return FMirror.get(); }
 
     // The mirror's gradients where the mirror has colours, else the plain gradient in its direction.
     FillLook Fill() const;
 
 private:
+    vcl::TColor FColor = vcl::clNone;
+    vcl::TColor FColorTo = vcl::clNone;
+    TGradientDirection FDirection = TGradientDirection::gdVertical;
+    int FSteps = 64;
     std::unique_ptr<TMirrorColors> FMirror;
 };
 

@@ -1,19 +1,18 @@
 #include "graphics/MirrorColors.h"
 
 #include "ClassInfo.h"
-#include "ColorField.h"
+#include "ValueField.h"
 
 namespace pack {
 
 const classes::TClassInfo& TMirrorColors::StaticClassInfo() {
-    using vcl::ColorField;
     using M = TMirrorColors;
     static const classes::TClassInfo info = [] {
         classes::TClassInfo c("TMirrorColors", &TAppearanceSet::StaticClassInfo());
-        c.Add(ColorField("Color", &M::Color));
-        c.Add(ColorField("ColorTo", &M::ColorTo));
-        c.Add(ColorField("ColorMirror", &M::ColorMirror));
-        c.Add(ColorField("ColorMirrorTo", &M::ColorMirrorTo));
+        c.Add(classes::IntegerField("Color", &M::FColor, vcl::IdentToColor));
+        c.Add(classes::IntegerField("ColorTo", &M::FColorTo, vcl::IdentToColor));
+        c.Add(classes::IntegerField("ColorMirror", &M::FColorMirror, vcl::IdentToColor));
+        c.Add(classes::IntegerField("ColorMirrorTo", &M::FColorMirrorTo, vcl::IdentToColor));
         return c;
     }();
     return info;

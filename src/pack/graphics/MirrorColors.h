@@ -11,7 +11,16 @@ namespace pack {
 class TMirrorColors : public TAppearanceSet {
 public:
     DECLARE_CLASS_INFO()
-    vcl::TColor Color = vcl::clNone, ColorTo = vcl::clNone, ColorMirror = vcl::clNone, ColorMirrorTo = vcl::clNone;
+    vcl::TColor Color() const { return FColor; }
+    vcl::TColor ColorTo() const { return FColorTo; }
+    vcl::TColor ColorMirror() const { return FColorMirror; }
+    vcl::TColor ColorMirrorTo() const { return FColorMirrorTo; }
+
+private:
+    vcl::TColor FColor = vcl::clNone;
+    vcl::TColor FColorTo = vcl::clNone;
+    vcl::TColor FColorMirror = vcl::clNone;
+    vcl::TColor FColorMirrorTo = vcl::clNone;
 };
 
 }  // namespace pack

@@ -2,7 +2,7 @@
 
 #include "ClassInfo.h"
 #include "Properties.h"
-#include "core/ComponentLink.h"
+#include "ValueField.h"
 #include "previewmenu/AdvPreviewMenuItem.h"
 #include "previewmenu/AdvPreviewMenuOfficeStyler.h"
 
@@ -14,20 +14,20 @@ const classes::TClassInfo& TAdvPreviewMenu::StaticClassInfo() {
     static const TClassInfo info = [] {
         TClassInfo c("TAdvPreviewMenu", &TComponent::StaticClassInfo(), FactoryOf<M>());
         c.Add(CollectionProperty("Buttons", &M::Buttons));
-        c.Add(IntegerProperty("ButtonSpacing", &M::SetButtonSpacing));
-        c.Add(IntegerProperty("ButtonHeight", &M::SetButtonHeight));
+        c.Add(IntegerField("ButtonSpacing", &M::FButtonSpacing));
+        c.Add(IntegerField("ButtonHeight", &M::FButtonHeight));
         c.Add(CollectionProperty("MenuItems", &M::MenuItems));
-        c.Add(IntegerProperty("MenuSpacing", &M::SetMenuSpacing));
-        c.Add(IntegerProperty("MenuWidth", &M::SetMenuWidth));
+        c.Add(IntegerField("MenuSpacing", &M::FMenuSpacing));
+        c.Add(IntegerField("MenuWidth", &M::FMenuWidth));
         c.Add(ObjectProperty("MenuFont", &M::MenuFont));
-        c.Add(IntegerProperty("SubMenuWidth", &M::SetSubMenuWidth));
+        c.Add(IntegerField("SubMenuWidth", &M::FSubMenuWidth));
         c.Add(CollectionProperty("SubMenuItems", &M::SubMenuItems));
-        c.Add(IntegerProperty("SubMenuItemSpacing", &M::SetSubMenuItemSpacing));
+        c.Add(IntegerField("SubMenuItemSpacing", &M::FSubMenuItemSpacing));
         c.Add(LinkProperty("Styler", &M::SetStyler));
-        c.Add(BooleanProperty("ShowHint", &M::SetShowHint));
+        c.Add(BooleanField("ShowHint", &M::FShowHint));
         c.Add(StringProperty("Version", &M::SetVersion));
-        c.Add(StringProperty("MenuText", &M::SetMenuText));
-        c.Add(StringProperty("SubMenuCaption", &M::SetSubMenuCaption));
+        c.Add(StringField("MenuText", &M::FMenuText));
+        c.Add(StringField("SubMenuCaption", &M::FSubMenuCaption));
         return c;
     }();
     return info;
@@ -40,7 +40,12 @@ TAdvPreviewMenu::TAdvPreviewMenu(TComponent* owner)
       FSubMenuItems(std::make_unique<classes::TCollection>(classes::ItemsOf<TAdvPreviewMenuItem>())),
       FMenuFont(std::make_unique<vcl::TFont>()) {}
 
-void TAdvPreviewMenu::SetStyler(TAdvPreviewMenuOfficeStyler* styler) { SetLink(*this, FStyler, styler); }
+TAdvPreviewMenu::~TAdvPreviewMenu() {
+    Destroying();
+    SetStyler(nullptr);
+}
+
+void TAdvPreviewMenu::SetStyler(TAdvPreviewMenuOfficeStyler* styler) { LinkStyler(*this, *this, FStyler, styler); }
 
 void TAdvPreviewMenu::ChangeStyle(bool AWin7, int AStyle) {
     if (FStyler) FStyler->ChangeStyle(AWin7, AStyle);

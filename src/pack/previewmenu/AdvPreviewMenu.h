@@ -10,48 +10,46 @@
 #include "Collection.h"
 #include "Component.h"
 #include "Font.h"
+#include "core/StylerClient.h"
 
 namespace pack {
 
 class TAdvPreviewMenuOfficeStyler;
 
-class TAdvPreviewMenu : public classes::TComponent {
+class TAdvPreviewMenu : public classes::TComponent, public IStylerClient {
 public:
     DECLARE_CLASS_INFO()
     explicit TAdvPreviewMenu(TComponent* owner);
+    ~TAdvPreviewMenu() override;
 
     classes::TCollection* Buttons() const { return FButtons.get(); }
     classes::TCollection* MenuItems() const { return FMenuItems.get(); }
     classes::TCollection* SubMenuItems() const { return FSubMenuItems.get(); }
 
     int ButtonSpacing() const { return FButtonSpacing; }
-    void SetButtonSpacing(int value) { FButtonSpacing = value; }
     int ButtonHeight() const { return FButtonHeight; }
-    void SetButtonHeight(int value) { FButtonHeight = value; }
     int MenuSpacing() const { return FMenuSpacing; }
-    void SetMenuSpacing(int value) { FMenuSpacing = value; }
     int MenuWidth() const { return FMenuWidth; }
-    void SetMenuWidth(int value) { FMenuWidth = value; }
     vcl::TFont* MenuFont() const { return FMenuFont.get(); }
     int SubMenuWidth() const { return FSubMenuWidth; }
-    void SetSubMenuWidth(int value) { FSubMenuWidth = value; }
     int SubMenuItemSpacing() const { return FSubMenuItemSpacing; }
-    void SetSubMenuItemSpacing(int value) { FSubMenuItemSpacing = value; }
     bool ShowHint() const { return FShowHint; }
-    void SetShowHint(bool value) { FShowHint = value; }
     const std::string& MenuText() const { return FMenuText; }
-    void SetMenuText(const std::string& value) { FMenuText = value; }
     const std::string& SubMenuCaption() const { return FSubMenuCaption; }
-    void SetSubMenuCaption(const std::string& value) { FSubMenuCaption = value; }
     // The menu reports its own version; a stored one is only informational.
     static std::string Version() { return "5.0.1.0"; }
     void SetVersion(const std::string&) {}
+    // The menu is drawn only while it is shown, and it is laid out anew each
+    // time it is shown: a changed value needs nothing more.
+    void Changed() {}
 
     TAdvPreviewMenuOfficeStyler* Styler() const { return FStyler; }
     void SetStyler(TAdvPreviewMenuOfficeStyler* styler);
 
     // Passes a style change on to the styler.
     void ChangeStyle(bool AWin7, int AStyle);
+    // The styler's colours are read when the menu is shown.
+    void StylerChanged() override {}
 
 protected:
     void Notification(TComponent* component, classes::Operation operation) override;

@@ -1,7 +1,7 @@
 #include "previewmenu/AdvPreviewMenuItem.h"
 
 #include "ClassInfo.h"
-#include "Properties.h"
+#include "ValueField.h"
 
 namespace pack {
 
@@ -9,7 +9,7 @@ const classes::TClassInfo& TAdvPreviewMenuItem::StaticClassInfo() {
     using namespace classes;
     static const TClassInfo info = [] {
         TClassInfo c("TAdvPreviewMenuItem", &TCollectionItem::StaticClassInfo());
-        c.Add(StringProperty("Caption", &TAdvPreviewMenuItem::SetCaption));
+        c.Add(StringField("Caption", &TAdvPreviewMenuItem::FCaption));
         return c;
     }();
     return info;

@@ -14,7 +14,8 @@ public:
     using TCollectionItem::TCollectionItem;
 
     const std::string& Caption() const { return FCaption; }
-    void SetCaption(const std::string& caption) { FCaption = caption; }
+    // The menu lays its items out anew each time it is shown: a changed value needs nothing more.
+    void Changed() {}
 
 private:
     std::string FCaption;

@@ -2,11 +2,10 @@
 
 #include "ClassInfo.h"
 #include "Properties.h"
+#include "ValueField.h"
 #include "previewmenu/PreviewMenuStylePresets.h"
 
 namespace pack {
-
-namespace {}  // namespace
 
 const classes::TClassInfo& TAdvPreviewMenuOfficeStyler::StaticClassInfo() {
     using namespace classes;
@@ -15,8 +14,8 @@ const classes::TClassInfo& TAdvPreviewMenuOfficeStyler::StaticClassInfo() {
         TClassInfo c("TAdvPreviewMenuOfficeStyler", &TComponent::StaticClassInfo(), FactoryOf<S>());
         c.Add(EnumProperty("Style", &S::SetStyle, OfficeStyleNames));
         c.Add(ObjectProperty("FrameAppearance", &S::FrameAppearance));
-        c.Add(IntegerProperty("LeftFrameColor", &S::SetLeftFrameColor, vcl::IdentToColor));
-        c.Add(IntegerProperty("RightFrameColor", &S::SetRightFrameColor, vcl::IdentToColor));
+        c.Add(IntegerField("LeftFrameColor", &S::FLeftFrameColor, vcl::IdentToColor));
+        c.Add(IntegerField("RightFrameColor", &S::FRightFrameColor, vcl::IdentToColor));
         c.Add(ObjectProperty("MenuItemAppearance", &S::MenuItemAppearance));
         c.Add(ObjectProperty("ButtonAppearance", &S::ButtonAppearance));
         return c;
@@ -25,16 +24,24 @@ const classes::TClassInfo& TAdvPreviewMenuOfficeStyler::StaticClassInfo() {
 }
 
 TAdvPreviewMenuOfficeStyler::TAdvPreviewMenuOfficeStyler(TComponent* owner)
-    : TComponent(owner),
+    : TStyler(owner),
       FFrameAppearance(std::make_unique<TPreviewMenuFrameAppearance>()),
       FMenuItemAppearance(std::make_unique<TPreviewMenuItemAppearance>()),
       FButtonAppearance(std::make_unique<TGlowButtonAppearance>()) {
+    for (TAppearanceSet* set : std::initializer_list<TAppearanceSet*>{FFrameAppearance.get(), FMenuItemAppearance.get(),
+                                                                      FButtonAppearance.get()})
+        set->OnChange = [this] { Changed(); };
     SetStyle(TPreviewMenuStyle::psOffice2007Luna);
 }
 
 void TAdvPreviewMenuOfficeStyler::SetStyle(TPreviewMenuStyle style) {
     FStyle = style;
-    WritePreviewMenuPreset(*this, style);
+    {
+        // One notice for the whole preset.
+        ChangeBatch batch(*this);
+        WritePreviewMenuPreset(*this, style);
+    }
+    Changed();
 }
 
 void TAdvPreviewMenuOfficeStyler::ChangeStyle(bool AWin7, int) {

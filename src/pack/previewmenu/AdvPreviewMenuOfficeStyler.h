@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "Colors.h"
-#include "Component.h"
 #include "core/GlowButtonAppearance.h"
 #include "core/OfficeStyle.h"
+#include "core/Styler.h"
 #include "core/WinStyle.h"
 #include "previewmenu/PreviewMenuFrameAppearance.h"
 #include "previewmenu/PreviewMenuItemAppearance.h"
@@ -18,7 +18,7 @@ namespace pack {
 
 using TPreviewMenuStyle = TOfficeStyle;
 
-class TAdvPreviewMenuOfficeStyler : public classes::TComponent, public IWinStyle {
+class TAdvPreviewMenuOfficeStyler : public TStyler, public IWinStyle {
 public:
     DECLARE_CLASS_INFO()
     // A new styler has the Office 2007 look.
@@ -31,21 +31,13 @@ public:
     TPreviewMenuFrameAppearance* FrameAppearance() const { return FFrameAppearance.get(); }
     // The column of menu items on the left and the sub menu's side on the right.
     vcl::TColor LeftFrameColor() const { return FLeftFrameColor; }
-    void SetLeftFrameColor(vcl::TColor color) { FLeftFrameColor = color; }
     vcl::TColor RightFrameColor() const { return FRightFrameColor; }
-    void SetRightFrameColor(vcl::TColor color) { FRightFrameColor = color; }
     TPreviewMenuItemAppearance* MenuItemAppearance() const { return FMenuItemAppearance.get(); }
     // The buttons along the menu's bottom edge.
     TGlowButtonAppearance* ButtonAppearance() const { return FButtonAppearance.get(); }
 
     // The Windows 7 style in the scenic ribbon mode, the Office 2007 one otherwise.
     void ChangeStyle(bool AWin7, int AStyle) override;
-    // A styler has no menu of its own to recolour, place, hide or give shortcut hints.
-    void ChangeMenu(vcl::TColor) override {}
-    void UpdateMenu() override {}
-    void HideMenu() override {}
-    void ShowMenuShortCuts() override {}
-    void HideMenuShortCuts() override {}
 
 private:
     TPreviewMenuStyle FStyle = TPreviewMenuStyle::psCustom;

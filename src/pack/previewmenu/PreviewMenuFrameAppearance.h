@@ -4,16 +4,20 @@
 
 #include "Colors.h"
 #include "core/AppearanceSet.h"
-#include "core/GlowButtonAppearance.h"
+#include "core/StateLook.h"
 
 namespace pack {
 
 class TPreviewMenuFrameAppearance : public TAppearanceSet {
 public:
     DECLARE_CLASS_INFO()
-    vcl::TColor BorderColor = vcl::clNone, CaptionBackground = vcl::clNone;
-    vcl::TColor Color = vcl::clNone, ColorTo = vcl::clNone, ColorMirror = vcl::clNone, ColorMirrorTo = vcl::clNone;
-    TGDIPGradient Gradient = TGDIPGradient::ggVertical, GradientMirror = TGDIPGradient::ggVertical;
+    // The window's gradients and border.
+    const TStateLook& Look() const { return FLook; }
+    vcl::TColor CaptionBackground() const { return FCaptionBackground; }
+
+private:
+    vcl::TColor FCaptionBackground = vcl::clNone;
+    TStateLook FLook;
 };
 
 }  // namespace pack

@@ -1,23 +1,18 @@
 #include "previewmenu/PreviewMenuItemAppearance.h"
 
 #include "ClassInfo.h"
-#include "ColorField.h"
-#include "core/ValueField.h"
+#include "ValueField.h"
 
 namespace pack {
 
 const classes::TClassInfo& TPreviewMenuItemAppearance::StaticClassInfo() {
     using classes::ObjectProperty;
-    using vcl::ColorField;
     using A = TPreviewMenuItemAppearance;
     static const classes::TClassInfo info = [] {
         classes::TClassInfo c("TPreviewMenuItemAppearance", &TGlowButtonAppearance::StaticClassInfo());
-        c.Add(ColorField("TextColor", &A::TextColor));
-        c.Add(ColorField("TextColorHot", &A::TextColorHot));
-        c.Add(ColorField("TextColorDown", &A::TextColorDown));
-        c.Add(ColorField("TextColorChecked", &A::TextColorChecked));
-        c.Add(ColorField("TextColorDisabled", &A::TextColorDisabled));
-        c.Add(BooleanField("Rounded", &A::Rounded));
+        // An item's looks are a glow button's with a text colour each.
+        for (const auto& look : Looks()) AddLookFields(c, look.Member, look.Name, TextColorNames);
+        c.Add(classes::BooleanField("Rounded", &A::FRounded));
         c.Add(ObjectProperty("Font", &A::Font));
         c.Add(ObjectProperty("SubMenuCaptionFont", &A::SubMenuCaptionFont));
         c.Add(ObjectProperty("SubItemTitleFont", &A::SubItemTitleFont));
@@ -32,9 +27,10 @@ TPreviewMenuItemAppearance::TPreviewMenuItemAppearance()
       FSubMenuCaptionFont(std::make_unique<vcl::TFont>()),
       FSubItemTitleFont(std::make_unique<vcl::TFont>()),
       FSubItemFont(std::make_unique<vcl::TFont>()) {
+    FDisabled.TextColor = vcl::clGray;
     FSubItemTitleFont->SetStyle({vcl::TFontStyle::fsBold});
     for (vcl::TFont* font : {FFont.get(), FSubMenuCaptionFont.get(), FSubItemTitleFont.get(), FSubItemFont.get()})
-        font->OnChange = [this] { Changed(); };
+        Watch(*font);
 }
 
 }  // namespace pack

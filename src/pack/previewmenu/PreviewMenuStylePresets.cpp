@@ -233,6 +233,24 @@ constexpr ColorRow HighlightRows[] = {
 };
 constexpr const char* HighlightPrefixes[] = {"MenuItemAppearance.", "ButtonAppearance."};
 
+// Every style shades the window, its items and its buttons top to bottom.
+constexpr const char* VerticalGradients[] = {
+    "FrameAppearance.Gradient",
+    "FrameAppearance.GradientMirror",
+    "MenuItemAppearance.GradientHot",
+    "MenuItemAppearance.GradientMirrorHot",
+    "MenuItemAppearance.GradientDown",
+    "MenuItemAppearance.GradientMirrorDown",
+    "MenuItemAppearance.GradientChecked",
+    "MenuItemAppearance.GradientDisabled",
+    "MenuItemAppearance.GradientMirrorDisabled",
+    "ButtonAppearance.GradientHot",
+    "ButtonAppearance.GradientMirrorHot",
+    "ButtonAppearance.GradientDown",
+    "ButtonAppearance.GradientMirrorDown",
+    "ButtonAppearance.GradientChecked",
+};
+
 }  // namespace
 
 void WritePreviewMenuPreset(TAdvPreviewMenuOfficeStyler& styler, TPreviewMenuStyle style) {
@@ -241,6 +259,8 @@ void WritePreviewMenuPreset(TAdvPreviewMenuOfficeStyler& styler, TPreviewMenuSty
     if (!palette) return;
     WritePresetRows(styler, "", StylerRows, *palette);
     WritePresetRowsUnder(styler, HighlightPrefixes, HighlightRows, *palette);
+    for (const char* path : VerticalGradients)
+        classes::AssignPropertyPath(styler, path, classes::FormValue::Ident("ggVertical"));
 }
 
 }  // namespace pack

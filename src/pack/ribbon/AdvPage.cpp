@@ -2,6 +2,7 @@
 
 #include "ClassInfo.h"
 #include "Properties.h"
+#include "ValueField.h"
 #include "ribbon/AdvToolBarPager.h"
 
 namespace pack {
@@ -10,9 +11,9 @@ const classes::TClassInfo& TAdvPage::StaticClassInfo() {
     using namespace classes;
     static const TClassInfo info = [] {
         TClassInfo c("TAdvPage", &TWinControl::StaticClassInfo(), FactoryOf<TAdvPage>());
-        c.Add(IntegerProperty("ImageIndex", &TAdvPage::SetImageIndex));
+        c.Add(IntegerField("ImageIndex", &TAdvPage::FImageIndex));
         c.Add(BooleanProperty("TabVisible", &TAdvPage::SetTabVisible));
-        c.Add(BooleanProperty("TabEnabled", &TAdvPage::SetTabEnabled));
+        c.Add(BooleanField("TabEnabled", &TAdvPage::FTabEnabled));
         return c;
     }();
     return info;

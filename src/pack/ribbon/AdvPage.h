@@ -18,11 +18,9 @@ public:
 
     TAdvToolBarPager* Pager() const;
     int ImageIndex() const { return FImageIndex; }
-    void SetImageIndex(int value) { FImageIndex = value; }
     bool TabVisible() const { return FTabVisible; }
     void SetTabVisible(bool value);
     bool TabEnabled() const { return FTabEnabled; }
-    void SetTabEnabled(bool value) { FTabEnabled = value; }
 
 protected:
     void Paint(HDC dc) override;

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ClassInfo.h"
 #include "Properties.h"
+#include "ValueField.h"
 #include "core/WinStyle.h"
 #include "ribbon/AdvToolBarPager.h"
 #include "ribbon/RibbonPainter.h"
@@ -21,18 +22,13 @@ const classes::TClassInfo& TAdvQuickAccessToolBar::StaticClassInfo() {
     using namespace classes;
     static const TClassInfo info = [] {
         TClassInfo c("TAdvQuickAccessToolBar", &TWinControl::StaticClassInfo(), FactoryOf<TAdvQuickAccessToolBar>());
-        c.Add(BooleanProperty("ShowCustomizeOption", &TAdvQuickAccessToolBar::SetShowCustomizeOption));
+        c.Add(BooleanField("ShowCustomizeOption", &TAdvQuickAccessToolBar::FShowCustomizeOption));
         return c;
     }();
     return info;
 }
 
 TAdvQuickAccessToolBar::TAdvQuickAccessToolBar(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 60, 25); }
-
-void TAdvQuickAccessToolBar::SetShowCustomizeOption(bool value) {
-    FShowCustomizeOption = value;
-    Invalidate();
-}
 
 RECT TAdvQuickAccessToolBar::AppIconRect() const {
     if (!ScenicRibbon()) return {};
@@ -82,6 +78,7 @@ void TAdvQuickAccessToolBar::Paint(HDC dc) {
         OffsetRect(&tabRow, -Left(), -Top());
         painter.PaintTabRow(dc, tabRow);
     }
+    painter.PaintQuickAccessToolBar(dc, ClientRect());
     const RECT icon = AppIconRect();
     if (!IsRectEmpty(&icon) && vcl::Application) {
         HICON small = reinterpret_cast<HICON>(SendMessageW(vcl::Application->Handle(), WM_GETICON, ICON_SMALL2, 0));

@@ -14,7 +14,6 @@ public:
     explicit TAdvQuickAccessToolBar(TComponent* owner);
 
     bool ShowCustomizeOption() const { return FShowCustomizeOption; }
-    void SetShowCustomizeOption(bool value);
     // Where the application icon sits, or an empty rectangle outside the scenic mode.
     RECT AppIconRect() const;
     // A click on the application icon at the given message time.

@@ -2,7 +2,9 @@
 
 #include "ClassInfo.h"
 #include "Properties.h"
-#include "buttons/AdvGlowButton.h"
+#include "ValueField.h"
+#include "core/GlowButtonStyled.h"
+#include "core/Styler.h"
 #include "ribbon/AdvToolBarOfficeStyler.h"
 #include "ribbon/AdvToolBarPager.h"
 #include "ribbon/RibbonPainter.h"
@@ -28,24 +30,25 @@ const classes::TClassInfo& TAdvToolBar::StaticClassInfo() {
     using namespace classes;
     static const TClassInfo info = [] {
         TClassInfo c("TAdvToolBar", &TWinControl::StaticClassInfo(), FactoryOf<TAdvToolBar>());
-        c.Add(BooleanProperty("ShowCaption", &TAdvToolBar::SetShowCaption));
-        c.Add(EnumProperty("CaptionPosition", &TAdvToolBar::SetCaptionPosition, CaptionPositionNames));
-        c.Add(EnumProperty("CaptionAlignment", &TAdvToolBar::SetCaptionAlignment, AlignmentNames));
-        c.Add(IntegerProperty("CaptionHeight", &TAdvToolBar::SetCaptionHeight));
-        c.Add(ObjectProperty("CaptionFont", &TAdvToolBar::CaptionFont));
-        c.Add(BooleanProperty("AutoSize", &TAdvToolBar::SetAutoSize));
-        c.Add(BooleanProperty("AutoPositionControls", &TAdvToolBar::SetAutoPositionControls));
-        c.Add(BooleanProperty("AllowFloating", &TAdvToolBar::SetAllowFloating));
-        c.Add(BooleanProperty("ShowRightHandle", &TAdvToolBar::SetShowRightHandle));
-        c.Add(IntegerProperty("CompactImageIndex", &TAdvToolBar::SetCompactImageIndex));
-        c.Add(StringProperty("TextAutoOptionMenu", &TAdvToolBar::SetTextAutoOptionMenu));
-        c.Add(StringProperty("TextOptionMenu", &TAdvToolBar::SetTextOptionMenu));
-        c.Add(LinkProperty("ToolBarStyler", &TAdvToolBar::SetToolBarStyler));
-        c.Add(BooleanProperty("ParentOptionPicture", &TAdvToolBar::SetParentOptionPicture));
-        c.Add(BooleanProperty("ParentStyler", &TAdvToolBar::SetParentStyler));
-        c.Add(IntegerProperty("ToolBarIndex", &TAdvToolBar::SetToolBarIndex));
-        c.Add(BooleanProperty("ShowOptionIndicator", &TAdvToolBar::SetShowOptionIndicator));
-        c.Add(EventProperty("OnOptionClick", &TAdvToolBar::SetOnOptionClick));
+        using T = TAdvToolBar;
+        c.Add(BooleanField("ShowCaption", &T::FShowCaption));
+        c.Add(EnumField("CaptionPosition", &T::FCaptionPosition, CaptionPositionNames));
+        c.Add(EnumField("CaptionAlignment", &T::FCaptionAlignment, AlignmentNames));
+        c.Add(IntegerField("CaptionHeight", &T::FCaptionHeight));
+        c.Add(ObjectProperty("CaptionFont", &T::CaptionFont));
+        c.Add(BooleanField("AutoSize", &T::FAutoSize));
+        c.Add(BooleanField("AutoPositionControls", &T::FAutoPositionControls));
+        c.Add(BooleanField("AllowFloating", &T::FAllowFloating));
+        c.Add(BooleanField("ShowRightHandle", &T::FShowRightHandle));
+        c.Add(IntegerField("CompactImageIndex", &T::FCompactImageIndex));
+        c.Add(StringField("TextAutoOptionMenu", &T::FTextAutoOptionMenu));
+        c.Add(StringField("TextOptionMenu", &T::FTextOptionMenu));
+        c.Add(LinkProperty("ToolBarStyler", &T::SetToolBarStyler));
+        c.Add(BooleanField("ParentOptionPicture", &T::FParentOptionPicture));
+        c.Add(BooleanField("ParentStyler", &T::FParentStyler));
+        c.Add(IntegerField("ToolBarIndex", &T::FToolBarIndex));
+        c.Add(BooleanField("ShowOptionIndicator", &T::FShowOptionIndicator));
+        c.Add(EventProperty("OnOptionClick", &T::SetOnOptionClick));
         return c;
     }();
     return info;
@@ -68,36 +71,6 @@ TAdvToolBarPager* TAdvToolBar::Pager() const {
     return nullptr;
 }
 
-void TAdvToolBar::SetShowCaption(bool value) {
-    FShowCaption = value;
-    Invalidate();
-}
-
-void TAdvToolBar::SetCaptionPosition(TCaptionPosition value) {
-    FCaptionPosition = value;
-    Invalidate();
-}
-
-void TAdvToolBar::SetCaptionAlignment(UINT value) {
-    FCaptionAlignment = value;
-    Invalidate();
-}
-
-void TAdvToolBar::SetCaptionHeight(int value) {
-    FCaptionHeight = value;
-    Invalidate();
-}
-
-void TAdvToolBar::SetShowRightHandle(bool value) {
-    FShowRightHandle = value;
-    Invalidate();
-}
-
-void TAdvToolBar::SetShowOptionIndicator(bool value) {
-    FShowOptionIndicator = value;
-    Invalidate();
-}
-
 void TAdvToolBar::SetToolBarStyler(TAdvToolBarOfficeStyler* styler) {
     if (!LinkStyler(*this, *this, FStyler, styler)) return;
     CopyButtonAppearance();
@@ -107,8 +80,8 @@ void TAdvToolBar::SetToolBarStyler(TAdvToolBarOfficeStyler* styler) {
 void TAdvToolBar::CopyButtonAppearance() {
     if (!FStyler) return;
     for (int i = 0; i < ControlCount(); ++i)
-        if (auto* button = dynamic_cast<TAdvGlowButton*>(Controls(i)))
-            button->Appearance()->Assign(*FStyler->GlowButtonAppearance());
+        if (auto* button = dynamic_cast<IGlowButtonStyled*>(Controls(i)))
+            button->AssignGlowButtonAppearance(*FStyler->GlowButtonAppearance());
 }
 
 void TAdvToolBar::StylerChanged() {

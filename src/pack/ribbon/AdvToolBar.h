@@ -7,7 +7,7 @@
 #include "Font.h"
 #include "WinControl.h"
 #include "core/PointerState.h"
-#include "ribbon/ToolBarStylerClient.h"
+#include "core/StylerClient.h"
 
 namespace pack {
 
@@ -19,33 +19,18 @@ enum class TCaptionPosition { cpTop, cpBottom };
 // The parts of a group the pointer can be on.
 enum class GroupPart { None, Body, OptionIndicator };
 
-class TAdvToolBar : public vcl::TWinControl, public ToolBarStylerClient, private PointerClient<GroupPart> {
+class TAdvToolBar : public vcl::TWinControl, public IStylerClient, private PointerClient<GroupPart> {
 public:
     DECLARE_CLASS_INFO()
     explicit TAdvToolBar(TComponent* owner);
     ~TAdvToolBar() override;
 
     bool ShowCaption() const { return FShowCaption; }
-    void SetShowCaption(bool value);
     TCaptionPosition CaptionPosition() const { return FCaptionPosition; }
-    void SetCaptionPosition(TCaptionPosition value);
     UINT CaptionAlignment() const { return FCaptionAlignment; }
-    void SetCaptionAlignment(UINT value);
     int CaptionHeight() const { return FCaptionHeight; }
-    void SetCaptionHeight(int value);
     vcl::TFont* CaptionFont() const { return FCaptionFont.get(); }
-    void SetAutoSize(bool value) { FAutoSize = value; }
-    void SetAutoPositionControls(bool value) { FAutoPositionControls = value; }
-    void SetAllowFloating(bool value) { FAllowFloating = value; }
-    void SetShowRightHandle(bool value);
-    void SetCompactImageIndex(int value) { FCompactImageIndex = value; }
-    void SetTextAutoOptionMenu(const std::string& value) { FTextAutoOptionMenu = value; }
-    void SetTextOptionMenu(const std::string& value) { FTextOptionMenu = value; }
-    void SetParentOptionPicture(bool value) { FParentOptionPicture = value; }
-    void SetParentStyler(bool value) { FParentStyler = value; }
-    void SetToolBarIndex(int value) { FToolBarIndex = value; }
     bool ShowOptionIndicator() const { return FShowOptionIndicator; }
-    void SetShowOptionIndicator(bool value);
     void SetOnOptionClick(vcl::TNotifyEvent handler) { FOnOptionClick = std::move(handler); }
 
     TAdvToolBarOfficeStyler* ToolBarStyler() const { return FStyler; }

@@ -1,11 +1,9 @@
 #include "ribbon/AdvToolBarOfficeStyler.h"
 
-#include <algorithm>
-
 #include "ClassInfo.h"
-#include "ColorField.h"
 #include "Properties.h"
-#include "core/ComponentLink.h"
+#include "ValueField.h"
+#include "ribbon/ComponentStyleClient.h"
 #include "ribbon/ToolBarStylePresets.h"
 
 namespace pack {
@@ -32,29 +30,16 @@ constexpr classes::EnumName<TToolBarStyle> StyleNames[] = {
     {"bsOffice2010Black", TToolBarStyle::bsOffice2010Black},
 };
 
-// Holds a flag up for a scope, also when the scope is left by an exception.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~FlagScope() { FFlag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
-
 }  // namespace
 
 const classes::TClassInfo& TAdvToolBarOfficeStyler::StaticClassInfo() {
     using namespace classes;
-    using vcl::ColorField;
     using S = TAdvToolBarOfficeStyler;
     static const TClassInfo info = [] {
         TClassInfo c("TAdvToolBarOfficeStyler", &TComponent::StaticClassInfo(), FactoryOf<S>());
         c.Add(EnumProperty("Style", &S::SetStyle, StyleNames));
-        c.Add(ColorField("BorderColor", &S::BorderColor));
-        c.Add(ColorField("BorderColorHot", &S::BorderColorHot));
+        c.Add(classes::IntegerField("BorderColor", &S::FBorderColor, vcl::IdentToColor));
+        c.Add(classes::IntegerField("BorderColorHot", &S::FBorderColorHot, vcl::IdentToColor));
         c.Add(ObjectProperty("ButtonAppearance", &S::ButtonAppearance));
         c.Add(ObjectProperty("CaptionAppearance", &S::CaptionAppearance));
         c.Add(ObjectProperty("CaptionFont", &S::CaptionFont));
@@ -63,19 +48,19 @@ const classes::TClassInfo& TAdvToolBarOfficeStyler::StaticClassInfo() {
         c.Add(ObjectProperty("ColorHot", &S::ColorHot));
         c.Add(ObjectProperty("CompactGlowButtonAppearance", &S::CompactGlowButtonAppearance));
         c.Add(ObjectProperty("DockColor", &S::DockColor));
-        c.Add(ColorField("FloatingWindowBorderColor", &S::FloatingWindowBorderColor));
+        c.Add(classes::IntegerField("FloatingWindowBorderColor", &S::FFloatingWindowBorderColor, vcl::IdentToColor));
         c.Add(ObjectProperty("Font", &S::Font));
         c.Add(ObjectProperty("GlowButtonAppearance", &S::GlowButtonAppearance));
         c.Add(ObjectProperty("GroupAppearance", &S::GroupAppearance));
         c.Add(ObjectProperty("PageAppearance", &S::PageAppearance));
         c.Add(ObjectProperty("PagerCaption", &S::PagerCaption));
         c.Add(ObjectProperty("QATAppearance", &S::QATAppearance));
-        c.Add(ColorField("RightHandleColor", &S::RightHandleColor));
-        c.Add(ColorField("RightHandleColorTo", &S::RightHandleColorTo));
-        c.Add(ColorField("RightHandleColorHot", &S::RightHandleColorHot));
-        c.Add(ColorField("RightHandleColorHotTo", &S::RightHandleColorHotTo));
-        c.Add(ColorField("RightHandleColorDown", &S::RightHandleColorDown));
-        c.Add(ColorField("RightHandleColorDownTo", &S::RightHandleColorDownTo));
+        c.Add(classes::IntegerField("RightHandleColor", &S::FRightHandleColor, vcl::IdentToColor));
+        c.Add(classes::IntegerField("RightHandleColorTo", &S::FRightHandleColorTo, vcl::IdentToColor));
+        c.Add(classes::IntegerField("RightHandleColorHot", &S::FRightHandleColorHot, vcl::IdentToColor));
+        c.Add(classes::IntegerField("RightHandleColorHotTo", &S::FRightHandleColorHotTo, vcl::IdentToColor));
+        c.Add(classes::IntegerField("RightHandleColorDown", &S::FRightHandleColorDown, vcl::IdentToColor));
+        c.Add(classes::IntegerField("RightHandleColorDownTo", &S::FRightHandleColorDownTo, vcl::IdentToColor));
         c.Add(ObjectProperty("TabAppearance", &S::TabAppearance));
         return c;
     }();
@@ -83,7 +68,7 @@ const classes::TClassInfo& TAdvToolBarOfficeStyler::StaticClassInfo() {
 }
 
 TAdvToolBarOfficeStyler::TAdvToolBarOfficeStyler(TComponent* owner)
-    : TComponent(owner),
+    : TStyler(owner),
       FButtonAppearance(std::make_unique<TToolBarButtonAppearance>()),
       FCaptionAppearance(std::make_unique<TCaptionAppearance>()),
       FCaptionFont(std::make_unique<vcl::TFont>()),
@@ -99,83 +84,30 @@ TAdvToolBarOfficeStyler::TAdvToolBarOfficeStyler(TComponent* owner)
       FPagerCaption(std::make_unique<TPagerCaptionAppearance>()),
       FQATAppearance(std::make_unique<TQATAppearance>()),
       FTabAppearance(std::make_unique<TTabAppearance>()) {
-    // What no preset changes: the docks and the tab rows shade across, the caption text is larger.
-    FDockColor->Direction = TGradientDirection::gdHorizontal;
-    FDockColor->Steps = 128;
-    FTabAppearance->BackGround()->Direction = TGradientDirection::gdHorizontal;
-    FGroupAppearance->TabAppearance()->BackGround()->Direction = TGradientDirection::gdHorizontal;
-    FGroupAppearance->ToolBarAppearance()->Color()->Direction = TGradientDirection::gdHorizontal;
-    FGroupAppearance->ToolBarAppearance()->ColorHot()->Direction = TGradientDirection::gdHorizontal;
-    FPagerCaption->Font()->SetHeight(-13);
-    for (TAppearanceSet* set : std::initializer_list<TAppearanceSet*>{
+    for (classes::TNotifyPersistent* set : std::initializer_list<classes::TNotifyPersistent*>{
              FButtonAppearance.get(), FCaptionAppearance.get(), FContainerAppearance.get(), FColor.get(),
-             FColorHot.get(), FDockColor.get(), FGroupAppearance.get(), FPageAppearance.get(), FPagerCaption.get(),
-             FQATAppearance.get(), FTabAppearance.get()})
-        Watch(*set);
-    Watch(*FCompactGlowButtonAppearance);
-    Watch(*FGlowButtonAppearance);
-    Watch(*FCaptionFont);
-    Watch(*FFont);
-}
-
-void TAdvToolBarOfficeStyler::Watch(TAppearanceSet& set) {
-    set.OnChange = [this] { Changed(); };
-}
-
-void TAdvToolBarOfficeStyler::Watch(TGlowButtonAppearance& set) {
-    set.OnChange = [this] { Changed(); };
-}
-
-void TAdvToolBarOfficeStyler::Watch(vcl::TFont& font) {
-    font.OnChange = [this] { Changed(); };
+             FColorHot.get(), FCompactGlowButtonAppearance.get(), FGlowButtonAppearance.get(), FDockColor.get(),
+             FGroupAppearance.get(), FPageAppearance.get(), FPagerCaption.get(), FQATAppearance.get(),
+             FTabAppearance.get()})
+        set->OnChange = [this] { Changed(); };
+    for (vcl::TFont* font : {FCaptionFont.get(), FFont.get()}) font->OnChange = [this] { Changed(); };
 }
 
 void TAdvToolBarOfficeStyler::SetStyle(TToolBarStyle style) {
     if (style == FStyle) return;
     FStyle = style;
     FComponentStyle = ComponentStyleOf(style);
-    const std::vector<Client> clients = FClients;
-    for (const Client& client : clients) client.Styled->ApplyComponentStyle(FComponentStyle);
+    ForEachClient<ComponentStyleClient>([this](ComponentStyleClient& c) { c.ApplyComponentStyle(FComponentStyle); });
     {
-        // One notice for the whole preset, not one per value.
-        FlagScope writing(FWritingPreset);
+        // One notice for the whole preset, given even when it writes nothing new.
+        ChangeBatch batch(*this);
         WriteToolBarPreset(*this, style);
     }
     Changed();
 }
 
-void TAdvToolBarOfficeStyler::Changed() {
-    if (FWritingPreset) return;
-    const std::vector<Client> clients = FClients;
-    for (const Client& client : clients) client.Styled->StylerChanged();
-}
-
-void TAdvToolBarOfficeStyler::RegisterClient(ToolBarStylerClient* client) {
-    const auto registered = [client](const Client& c) { return c.Styled == client; };
-    if (!client || std::any_of(FClients.begin(), FClients.end(), registered)) return;
-    auto* component = dynamic_cast<TComponent*>(client);
-    FClients.push_back({client, component});
-    if (component) FreeNotification(component);
-    client->ApplyComponentStyle(FComponentStyle);
-}
-
-void TAdvToolBarOfficeStyler::UnregisterClient(ToolBarStylerClient* client) {
-    std::erase_if(FClients, [client](const Client& c) { return c.Styled == client; });
-}
-
-void TAdvToolBarOfficeStyler::Notification(TComponent* component, classes::Operation operation) {
-    TComponent::Notification(component, operation);
-    if (operation == classes::Operation::Remove)
-        std::erase_if(FClients, [component](const Client& c) { return c.Component == component; });
-}
-
-bool LinkStyler(classes::TComponent& self, ToolBarStylerClient& client, TAdvToolBarOfficeStyler*& link,
-                TAdvToolBarOfficeStyler* value) {
-    if (value == link) return false;
-    if (link) link->UnregisterClient(&client);
-    SetLink(self, link, value);
-    if (link) link->RegisterClient(&client);
-    return true;
+void TAdvToolBarOfficeStyler::ClientAdded(classes::TComponent& client) {
+    if (auto* styled = dynamic_cast<ComponentStyleClient*>(&client)) styled->ApplyComponentStyle(FComponentStyle);
 }
 
 }  // namespace pack

@@ -6,11 +6,10 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "Colors.h"
-#include "Component.h"
 #include "core/GlowButtonAppearance.h"
+#include "core/Styler.h"
 #include "core/WinStyle.h"
 #include "graphics/GradientBackground.h"
 #include "ribbon/CaptionAppearance.h"
@@ -21,7 +20,6 @@
 #include "ribbon/TabAppearance.h"
 #include "ribbon/TabGroupAppearance.h"
 #include "ribbon/ToolBarButtonAppearance.h"
-#include "ribbon/ToolBarStylerClient.h"
 
 namespace pack {
 
@@ -45,7 +43,7 @@ enum class TToolBarStyle {
     bsOffice2010Black
 };
 
-class TAdvToolBarOfficeStyler : public classes::TComponent {
+class TAdvToolBarOfficeStyler : public TStyler {
 public:
     DECLARE_CLASS_INFO()
     explicit TAdvToolBarOfficeStyler(TComponent* owner);
@@ -58,17 +56,16 @@ public:
     // The component style that pagers receive: the last style set, tsCustom at first.
     TTMSStyle ComponentStyle() const { return FComponentStyle; }
 
-    // Pagers and groups register to draw with the styler's colours; a client
-    // receives the recorded component style at once. A client that is a
-    // component is unregistered when it is destroyed.
-    void RegisterClient(ToolBarStylerClient* client);
-    void UnregisterClient(ToolBarStylerClient* client);
-
     // Group borders; the floating toolbar window's border; a group's right handle per look.
-    vcl::TColor BorderColor = vcl::clNone, BorderColorHot = vcl::clNone, FloatingWindowBorderColor = vcl::clNone;
-    vcl::TColor RightHandleColor = vcl::clNone, RightHandleColorTo = vcl::clNone, RightHandleColorHot = vcl::clNone,
-                RightHandleColorHotTo = vcl::clNone, RightHandleColorDown = vcl::clNone,
-                RightHandleColorDownTo = vcl::clNone;
+    vcl::TColor BorderColor() const { return FBorderColor; }
+    vcl::TColor BorderColorHot() const { return FBorderColorHot; }
+    vcl::TColor FloatingWindowBorderColor() const { return FFloatingWindowBorderColor; }
+    vcl::TColor RightHandleColor() const { return FRightHandleColor; }
+    vcl::TColor RightHandleColorTo() const { return FRightHandleColorTo; }
+    vcl::TColor RightHandleColorHot() const { return FRightHandleColorHot; }
+    vcl::TColor RightHandleColorHotTo() const { return FRightHandleColorHotTo; }
+    vcl::TColor RightHandleColorDown() const { return FRightHandleColorDown; }
+    vcl::TColor RightHandleColorDownTo() const { return FRightHandleColorDownTo; }
 
     TToolBarButtonAppearance* ButtonAppearance() const { return FButtonAppearance.get(); }
     TCaptionAppearance* CaptionAppearance() const { return FCaptionAppearance.get(); }
@@ -89,25 +86,22 @@ public:
     TQATAppearance* QATAppearance() const { return FQATAppearance.get(); }
     TTabAppearance* TabAppearance() const { return FTabAppearance.get(); }
 
-    // A value changed: the clients draw anew (all at once after a preset).
-    void Changed();
-
 protected:
-    void Notification(TComponent* component, classes::Operation operation) override;
+    // A pager that joins receives the recorded component style at once.
+    void ClientAdded(classes::TComponent& client) override;
 
 private:
-    struct Client {
-        ToolBarStylerClient* Styled;
-        TComponent* Component;  // the same object as a component, or null
-    };
-    void Watch(TAppearanceSet& set);
-    void Watch(TGlowButtonAppearance& set);
-    void Watch(vcl::TFont& font);
-
+    vcl::TColor FBorderColor = vcl::clNone;
+    vcl::TColor FBorderColorHot = vcl::clNone;
+    vcl::TColor FFloatingWindowBorderColor = vcl::clNone;
+    vcl::TColor FRightHandleColor = vcl::clNone;
+    vcl::TColor FRightHandleColorTo = vcl::clNone;
+    vcl::TColor FRightHandleColorHot = vcl::clNone;
+    vcl::TColor FRightHandleColorHotTo = vcl::clNone;
+    vcl::TColor FRightHandleColorDown = vcl::clNone;
+    vcl::TColor FRightHandleColorDownTo = vcl::clNone;
     TToolBarStyle FStyle = TToolBarStyle::bsCustom;
     TTMSStyle FComponentStyle = TTMSStyle::tsCustom;
-    std::vector<Client> FClients;
-    bool FWritingPreset = false;
     std::unique_ptr<TToolBarButtonAppearance> FButtonAppearance;
     std::unique_ptr<TCaptionAppearance> FCaptionAppearance;
     std::unique_ptr<vcl::TFont> FCaptionFont;
@@ -122,11 +116,5 @@ private:
     std::unique_ptr<TQATAppearance> FQATAppearance;
     std::unique_ptr<TTabAppearance> FTabAppearance;
 };
-
-// Points a pager's or group's styler link at another styler (or none):
-// the client leaves the old styler's list and joins the new one's, and hears
-// of the new one's destruction. Answers whether the link changed.
-bool LinkStyler(classes::TComponent& self, ToolBarStylerClient& client, TAdvToolBarOfficeStyler*& link,
-                TAdvToolBarOfficeStyler* value);
 
 }  // namespace pack

@@ -4,7 +4,9 @@
 #include "ClassInfo.h"
 #include "GdiHandles.h"
 #include "Properties.h"
+#include "ValueField.h"
 #include "WideStrings.h"
+#include "core/Styler.h"
 #include "ribbon/AdvToolBarForm.h"
 #include "ribbon/AdvToolBarOfficeStyler.h"
 #include "ribbon/RibbonPainter.h"
@@ -47,39 +49,50 @@ POINT PointOf(LPARAM lParam) { return {static_cast<short>(LOWORD(lParam)), stati
 
 const classes::TClassInfo& TTabSettings::StaticClassInfo() {
     using namespace classes;
+    using S = TTabSettings;
     static const TClassInfo info = [] {
-        TClassInfo c("TTabSettings", &TPersistent::StaticClassInfo());
-        c.Add(IntegerProperty("LeftMargin", &TTabSettings::SetLeftMargin));
-        c.Add(IntegerProperty("RightMargin", &TTabSettings::SetRightMargin));
-        c.Add(IntegerProperty("StartMargin", &TTabSettings::SetStartMargin));
-        c.Add(IntegerProperty("EndMargin", &TTabSettings::SetEndMargin));
-        c.Add(IntegerProperty("Height", &TTabSettings::SetHeight));
-        c.Add(IntegerProperty("Spacing", &TTabSettings::SetSpacing));
+        TClassInfo c("TTabSettings", &TNotifyPersistent::StaticClassInfo());
+        c.Add(IntegerField("LeftMargin", &S::FLeftMargin));
+        c.Add(IntegerField("RightMargin", &S::FRightMargin));
+        c.Add(IntegerField("StartMargin", &S::FStartMargin));
+        c.Add(IntegerField("EndMargin", &S::FEndMargin));
+        c.Add(IntegerField("Height", &S::FHeight));
+        c.Add(IntegerField("Spacing", &S::FSpacing));
         return c;
     }();
     return info;
+}
+
+void TTabSettings::ScaleHeight(int multiplier, int divisor) {
+    if (classes::AssignChanged(FHeight, MulDiv(FHeight, multiplier, divisor))) Changed();
 }
 
 const classes::TClassInfo& TPagerCaption::StaticClassInfo() {
     using namespace classes;
+    using C = TPagerCaption;
     static const TClassInfo info = [] {
-        TClassInfo c("TPagerCaption", &TPersistent::StaticClassInfo());
-        c.Add(BooleanProperty("Visible", &TPagerCaption::SetVisible));
-        c.Add(IntegerProperty("Height", &TPagerCaption::SetHeight));
-        c.Add(StringProperty("Caption", &TPagerCaption::SetCaption));
+        TClassInfo c("TPagerCaption", &TNotifyPersistent::StaticClassInfo());
+        c.Add(BooleanField("Visible", &C::FVisible));
+        c.Add(IntegerField("Height", &C::FHeight));
+        c.Add(StringField("Caption", &C::FCaption));
         return c;
     }();
     return info;
 }
 
+void TPagerCaption::ScaleHeight(int multiplier, int divisor) {
+    if (classes::AssignChanged(FHeight, MulDiv(FHeight, multiplier, divisor))) Changed();
+}
+
 const classes::TClassInfo& TPagerPersistence::StaticClassInfo() {
     using namespace classes;
+    using P = TPagerPersistence;
     static const TClassInfo info = [] {
-        TClassInfo c("TPagerPersistence", &TPersistent::StaticClassInfo());
-        c.Add(EnumProperty("Location", &TPagerPersistence::SetLocation, LocationNames));
-        c.Add(BooleanProperty("Enabled", &TPagerPersistence::SetEnabled));
-        c.Add(StringProperty("Key", &TPagerPersistence::SetKey));
-        c.Add(StringProperty("Section", &TPagerPersistence::SetSection));
+        TClassInfo c("TPagerPersistence", &TNotifyPersistent::StaticClassInfo());
+        c.Add(EnumField("Location", &P::FLocation, LocationNames));
+        c.Add(BooleanField("Enabled", &P::FEnabled));
+        c.Add(StringField("Key", &P::FKey));
+        c.Add(StringField("Section", &P::FSection));
         return c;
     }();
     return info;
@@ -87,22 +100,23 @@ const classes::TClassInfo& TPagerPersistence::StaticClassInfo() {
 
 const classes::TClassInfo& TAdvToolBarPager::StaticClassInfo() {
     using namespace classes;
+    using P = TAdvToolBarPager;
     static const TClassInfo info = [] {
-        TClassInfo c("TAdvToolBarPager", &TWinControl::StaticClassInfo(), FactoryOf<TAdvToolBarPager>());
-        c.Add(LinkProperty("ActivePage", &TAdvToolBarPager::SetActivePage));
-        c.Add(ObjectProperty("Caption", &TAdvToolBarPager::PagerCaption));
-        c.Add(SetProperty("CaptionButtons", &TAdvToolBarPager::SetCaptionButtons, CaptionButtonNames));
-        c.Add(ObjectProperty("TabSettings", &TAdvToolBarPager::TabSettings));
-        c.Add(ObjectProperty("Persistence", &TAdvToolBarPager::Persistence));
-        c.Add(LinkProperty("ToolBarStyler", &TAdvToolBarPager::SetToolBarStyler));
-        c.Add(IntegerProperty("PageLeftMargin", &TAdvToolBarPager::SetPageLeftMargin));
-        c.Add(IntegerProperty("PageRightMargin", &TAdvToolBarPager::SetPageRightMargin));
-        c.Add(ObjectProperty("OptionPicture", &TAdvToolBarPager::OptionPicture));
-        c.Add(ObjectProperty("OptionDisabledPicture", &TAdvToolBarPager::OptionDisabledPicture));
-        c.Add(BooleanProperty("ShowHelpButton", &TAdvToolBarPager::SetShowHelpButton));
-        c.Add(BooleanProperty("CanMove", &TAdvToolBarPager::SetCanMove));
-        c.Add(BooleanProperty("HidePagesOnDblClick", &TAdvToolBarPager::SetHidePagesOnDblClick));
-        c.Add(BooleanProperty("ShowExpandCollapsButton", &TAdvToolBarPager::SetShowExpandCollapsButton));
+        TClassInfo c("TAdvToolBarPager", &TWinControl::StaticClassInfo(), FactoryOf<P>());
+        c.Add(LinkProperty("ActivePage", &P::SetActivePage));
+        c.Add(ObjectProperty("Caption", &P::PagerCaption));
+        c.Add(SetProperty("CaptionButtons", &P::SetCaptionButtons, CaptionButtonNames));
+        c.Add(ObjectProperty("TabSettings", &P::TabSettings));
+        c.Add(ObjectProperty("Persistence", &P::Persistence));
+        c.Add(LinkProperty("ToolBarStyler", &P::SetToolBarStyler));
+        c.Add(IntegerProperty("PageLeftMargin", &P::SetPageLeftMargin));
+        c.Add(IntegerProperty("PageRightMargin", &P::SetPageRightMargin));
+        c.Add(ObjectProperty("OptionPicture", &P::OptionPicture));
+        c.Add(ObjectProperty("OptionDisabledPicture", &P::OptionDisabledPicture));
+        c.Add(BooleanProperty("ShowHelpButton", &P::SetShowHelpButton));
+        c.Add(BooleanField("CanMove", &P::FCanMove));
+        c.Add(BooleanField("HidePagesOnDblClick", &P::FHidePagesOnDblClick));
+        c.Add(BooleanField("ShowExpandCollapsButton", &P::FShowExpandCollapsButton));
         return c;
     }();
     return info;
@@ -192,19 +206,19 @@ void TAdvToolBarPager::ApplyComponentStyle(TTMSStyle style) {
 void TAdvToolBarPager::StylerChanged() { Relayout(); }
 
 void TAdvToolBarPager::SetCaptionButtons(TCaptionButtons buttons) {
-    if (ChangeField(FCaptionButtons, buttons)) Relayout();
+    if (classes::AssignChanged(FCaptionButtons, buttons)) Relayout();
 }
 
 void TAdvToolBarPager::SetPageLeftMargin(int value) {
-    if (ChangeField(FPageLeftMargin, value)) Relayout();
+    if (classes::AssignChanged(FPageLeftMargin, value)) Relayout();
 }
 
 void TAdvToolBarPager::SetPageRightMargin(int value) {
-    if (ChangeField(FPageRightMargin, value)) Relayout();
+    if (classes::AssignChanged(FPageRightMargin, value)) Relayout();
 }
 
 void TAdvToolBarPager::SetShowHelpButton(bool value) {
-    if (ChangeField(FShowHelpButton, value)) Relayout();
+    if (classes::AssignChanged(FShowHelpButton, value)) Relayout();
 }
 
 void TAdvToolBarPager::Loaded() {
@@ -226,8 +240,8 @@ void TAdvToolBarPager::HandleCreated() {
 }
 
 void TAdvToolBarPager::ChangeScale(int multiplier, int divisor) {
-    FCaption->Height = MulDiv(FCaption->Height, multiplier, divisor);
-    FTabSettings->Height = MulDiv(FTabSettings->Height, multiplier, divisor);
+    FCaption->ScaleHeight(multiplier, divisor);
+    FTabSettings->ScaleHeight(multiplier, divisor);
     if (FCollapsed) FExpandedHeight = MulDiv(FExpandedHeight, multiplier, divisor);
     TWinControl::ChangeScale(multiplier, divisor);
     // The pages were scaled on their own; the layout decides where they lie.
@@ -239,7 +253,7 @@ void TAdvToolBarPager::Relayout() {
     PagerLayout layout;
     layout.Client = {0, 0, width, Height()};
     layout.Caption = {0, 0, width, CaptionHeight()};
-    layout.TabRow = {0, layout.Caption.bottom, width, layout.Caption.bottom + FTabSettings->Height};
+    layout.TabRow = {0, layout.Caption.bottom, width, layout.Caption.bottom + FTabSettings->Height()};
     const LONG pageTop = layout.TabRow.bottom;
     // The pager's last row is its own border, below the page.
     layout.Page = {FPageLeftMargin, pageTop, width - FPageRightMargin, std::max<LONG>(pageTop, FExpandedHeight - 1)};
@@ -273,15 +287,15 @@ std::vector<RECT> TAdvToolBarPager::LayTabs(const RECT& row) const {
     // The font goes back into the screen's context before the context is released.
     const vcl::ScreenDC screen;
     const vcl::SelectedObject font(screen.DC(), RibbonPainter(FStyler).TabFont().Handle());
-    int left = FTabSettings->StartMargin;
+    int left = FTabSettings->StartMargin();
     for (size_t i = 0; i < FPages.size(); ++i) {
         if (!FPages[i]->TabVisible()) continue;
         const std::wstring text = vcl::Widen(FPages[i]->Caption());
         SIZE size = {};
         GetTextExtentPoint32W(screen.DC(), text.c_str(), static_cast<int>(text.size()), &size);
-        const int width = size.cx + 2 * TabTextPadding + FTabSettings->LeftMargin + FTabSettings->RightMargin;
+        const int width = size.cx + 2 * TabTextPadding + FTabSettings->LeftMargin() + FTabSettings->RightMargin();
         tabs[i] = {left, row.top + 2, left + width, row.bottom};
-        left += width + FTabSettings->Spacing;
+        left += width + FTabSettings->Spacing();
     }
     return tabs;
 }
@@ -289,13 +303,13 @@ std::vector<RECT> TAdvToolBarPager::LayTabs(const RECT& row) const {
 // A window with the system frame has the system's own caption buttons.
 bool TAdvToolBarPager::ShowsCaptionButtons() const {
     vcl::TCustomForm* form = Form();
-    return FCaption->Visible && form && form->HandleAllocated() &&
+    return FCaption->Visible() && form && form->HandleAllocated() &&
            !(GetWindowLongW(form->Handle(), GWL_STYLE) & WS_DLGFRAME);
 }
 
 bool TAdvToolBarPager::OnGlass() const {
     const auto* form = dynamic_cast<const TAdvToolBarForm*>(Form());
-    return FCaption->Visible && form && form->UsesGlass();
+    return FCaption->Visible() && form && form->UsesGlass();
 }
 
 RECT TAdvToolBarPager::CaptionButtonRect(TCaptionButton button) const { return FLayout.AreaOf({PartOf(button)}); }
@@ -432,7 +446,7 @@ void TAdvToolBarPager::Paint(HDC dc) {
     if (OnGlass())
         FillRect(dc, &FLayout.Caption, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     else
-        painter.PaintCaption(dc, FLayout.Caption, FCaption->Caption);
+        painter.PaintCaption(dc, FLayout.Caption, FCaption->Caption());
     painter.PaintTabRow(dc, FLayout.TabRow);
     const PagerHit& hot = FPointer.Hot();
     for (int i = 0; i < PageCount(); ++i)

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "Form.h"
+#include "NotifyPersistent.h"
 #include "Picture.h"
 #include "WinControl.h"
-#include "core/ChangeField.h"
 #include "core/PointerState.h"
 #include "core/RibbonCaptionHost.h"
+#include "core/StylerClient.h"
 #include "ribbon/AdvPage.h"
+#include "ribbon/ComponentStyleClient.h"
 #include "ribbon/PagerLayout.h"
-#include "ribbon/ToolBarStylerClient.h"
 
 namespace pack {
 
@@ -25,61 +26,64 @@ class TAdvToolBarOfficeStyler;
 enum class TCaptionButton { cbClose, cbMinimize, cbMaximize };
 using TCaptionButtons = classes::SetOf<TCaptionButton>;
 
-// The tabs' settings; a change moves the tabs, so the pager lays itself out again.
-class TTabSettings : public classes::TPersistent {
+class TTabSettings : public classes::TNotifyPersistent {
 public:
     DECLARE_CLASS_INFO()
-    int LeftMargin = 4, RightMargin = 4, StartMargin = 60, EndMargin = 0, Height = 26, Spacing = 4;
-    void SetLeftMargin(int v) { Set(LeftMargin, v); }
-    void SetRightMargin(int v) { Set(RightMargin, v); }
-    void SetStartMargin(int v) { Set(StartMargin, v); }
-    void SetEndMargin(int v) { Set(EndMargin, v); }
-    void SetHeight(int v) { Set(Height, v); }
-    void SetSpacing(int v) { Set(Spacing, v); }
-    std::function<void()> OnChange;
+    int LeftMargin() const { return FLeftMargin; }
+    int RightMargin() const { return FRightMargin; }
+    int StartMargin() const { return FStartMargin; }
+    int EndMargin() const { return FEndMargin; }
+    int Height() const { return FHeight; }
+    int Spacing() const { return FSpacing; }
+    // The tab row's height follows the form when it is scaled.
+    void ScaleHeight(int multiplier, int divisor);
 
 private:
-    void Set(int& field, int value) {
-        if (ChangeField(field, value) && OnChange) OnChange();
-    }
+    int FLeftMargin = 4;
+    int FRightMargin = 4;
+    int FStartMargin = 60;
+    int FEndMargin = 0;
+    int FHeight = 26;
+    int FSpacing = 4;
 };
 
 // The caption area's own settings: shown or not, its height and its text.
-class TPagerCaption : public classes::TPersistent {
+class TPagerCaption : public classes::TNotifyPersistent {
 public:
     DECLARE_CLASS_INFO()
-    bool Visible = true;
-    int Height = 27;
-    std::string Caption;
-    void SetVisible(bool v) { Set(Visible, v); }
-    void SetHeight(int v) { Set(Height, v); }
-    void SetCaption(const std::string& v) { Set(Caption, v); }
-    std::function<void()> OnChange;
+    bool Visible() const { return FVisible; }
+    int Height() const { return FHeight; }
+    const std::string& Caption() const { return FCaption; }
+    // The caption area's height follows the form when it is scaled.
+    void ScaleHeight(int multiplier, int divisor);
 
 private:
-    template <class T>
-    void Set(T& field, const T& value) {
-        if (ChangeField(field, value) && OnChange) OnChange();
-    }
+    bool FVisible = true;
+    int FHeight = 27;
+    std::string FCaption;
 };
 
 enum class TPersistenceLocation { plRegistry, plIniFile };
 
 // Where the pager would keep its state between runs; kept only while Enabled.
-class TPagerPersistence : public classes::TPersistent {
+class TPagerPersistence : public classes::TNotifyPersistent {
 public:
     DECLARE_CLASS_INFO()
-    TPersistenceLocation Location = TPersistenceLocation::plRegistry;
-    bool Enabled = false;
-    std::string Key, Section;
-    void SetLocation(TPersistenceLocation v) { Location = v; }
-    void SetEnabled(bool v) { Enabled = v; }
-    void SetKey(const std::string& v) { Key = v; }
-    void SetSection(const std::string& v) { Section = v; }
+    TPersistenceLocation Location() const { return FLocation; }
+    bool Enabled() const { return FEnabled; }
+    const std::string& Key() const { return FKey; }
+    const std::string& Section() const { return FSection; }
+
+private:
+    TPersistenceLocation FLocation = TPersistenceLocation::plRegistry;
+    bool FEnabled = false;
+    std::string FKey;
+    std::string FSection;
 };
 
 class TAdvToolBarPager : public vcl::TWinControl,
-                         public ToolBarStylerClient,
+                         public IStylerClient,
+                         public ComponentStyleClient,
                          public RibbonCaptionHost,
                          private PointerClient<PagerHit> {
 public:
@@ -109,13 +113,10 @@ public:
     void SetPageRightMargin(int value);
     bool ShowHelpButton() const { return FShowHelpButton; }
     void SetShowHelpButton(bool value);
-    void SetCanMove(bool value) { FCanMove = value; }
-    void SetHidePagesOnDblClick(bool value) { FHidePagesOnDblClick = value; }
-    void SetShowExpandCollapsButton(bool value) { FShowExpandCollapsButton = value; }
 
     // The layout, worked out when the size or a setting changes; painting and the mouse both read it.
-    bool CaptionVisible() const override { return FCaption->Visible; }
-    int CaptionHeight() const override { return FCaption->Visible ? FCaption->Height : 0; }
+    bool CaptionVisible() const override { return FCaption->Visible(); }
+    int CaptionHeight() const override { return FCaption->Visible() ? FCaption->Height() : 0; }
     const PagerLayout& Layout() const { return FLayout; }
     RECT CaptionRect() const { return FLayout.Caption; }
     RECT TabRowRect() const { return FLayout.TabRow; }

@@ -1,23 +1,22 @@
 #include "ribbon/CaptionAppearance.h"
 
 #include "ClassInfo.h"
-#include "ColorField.h"
+#include "ValueField.h"
 
 namespace pack {
 
 const classes::TClassInfo& TCaptionAppearance::StaticClassInfo() {
-    using vcl::ColorField;
     using A = TCaptionAppearance;
     static const classes::TClassInfo info = [] {
         classes::TClassInfo c("TCaptionAppearance", &TAppearanceSet::StaticClassInfo());
-        c.Add(ColorField("CaptionColor", &A::CaptionColor));
-        c.Add(ColorField("CaptionColorTo", &A::CaptionColorTo));
-        c.Add(ColorField("CaptionBorderColor", &A::CaptionBorderColor));
-        c.Add(ColorField("CaptionTextColor", &A::CaptionTextColor));
-        c.Add(ColorField("CaptionColorHot", &A::CaptionColorHot));
-        c.Add(ColorField("CaptionColorHotTo", &A::CaptionColorHotTo));
-        c.Add(ColorField("CaptionBorderColorHot", &A::CaptionBorderColorHot));
-        c.Add(ColorField("CaptionTextColorHot", &A::CaptionTextColorHot));
+        c.Add(classes::IntegerField("CaptionColor", &A::FCaptionColor, vcl::IdentToColor));
+        c.Add(classes::IntegerField("CaptionColorTo", &A::FCaptionColorTo, vcl::IdentToColor));
+        c.Add(classes::IntegerField("CaptionBorderColor", &A::FCaptionBorderColor, vcl::IdentToColor));
+        c.Add(classes::IntegerField("CaptionTextColor", &A::FCaptionTextColor, vcl::IdentToColor));
+        c.Add(classes::IntegerField("CaptionColorHot", &A::FCaptionColorHot, vcl::IdentToColor));
+        c.Add(classes::IntegerField("CaptionColorHotTo", &A::FCaptionColorHotTo, vcl::IdentToColor));
+        c.Add(classes::IntegerField("CaptionBorderColorHot", &A::FCaptionBorderColorHot, vcl::IdentToColor));
+        c.Add(classes::IntegerField("CaptionTextColorHot", &A::FCaptionTextColorHot, vcl::IdentToColor));
         return c;
     }();
     return info;

@@ -1,8 +1,7 @@
 #include "ribbon/ContainerAppearance.h"
 
 #include "ClassInfo.h"
-#include "ColorField.h"
-#include "core/ValueField.h"
+#include "ValueField.h"
 
 namespace pack {
 
@@ -10,8 +9,8 @@ const classes::TClassInfo& TContainerAppearance::StaticClassInfo() {
     using A = TContainerAppearance;
     static const classes::TClassInfo info = [] {
         classes::TClassInfo c("TContainerAppearance", &TAppearanceSet::StaticClassInfo());
-        c.Add(vcl::ColorField("LineColor", &A::LineColor));
-        c.Add(BooleanField("Line3D", &A::Line3D));
+        c.Add(classes::IntegerField("LineColor", &A::FLineColor, vcl::IdentToColor));
+        c.Add(classes::BooleanField("Line3D", &A::FLine3D));
         return c;
     }();
     return info;

@@ -12,8 +12,12 @@ namespace pack {
 class TContainerAppearance : public TAppearanceSet {
 public:
     DECLARE_CLASS_INFO()
-    vcl::TColor LineColor = vcl::SystemColor(COLOR_BTNSHADOW);
-    bool Line3D = true;
+    vcl::TColor LineColor() const { return FLineColor; }
+    bool Line3D() const { return FLine3D; }
+
+private:
+    vcl::TColor FLineColor = vcl::SystemColor(COLOR_BTNSHADOW);
+    bool FLine3D = true;
 };
 
 }  // namespace pack

@@ -4,16 +4,22 @@
 
 #include "Colors.h"
 #include "core/AppearanceSet.h"
-#include "core/GlowButtonAppearance.h"
+#include "core/StateLook.h"
 
 namespace pack {
 
 class TPageAppearance : public TAppearanceSet {
 public:
     DECLARE_CLASS_INFO()
-    vcl::TColor Color = vcl::clNone, ColorTo = vcl::clNone, ColorMirror = vcl::clNone, ColorMirrorTo = vcl::clNone;
-    vcl::TColor BorderColor = vcl::clNone, ShadowColor = vcl::clNone, HighLightColor = vcl::clNone;
-    TGDIPGradient Gradient = TGDIPGradient::ggVertical, GradientMirror = TGDIPGradient::ggVertical;
+    // The page's gradients and border.
+    const TStateLook& Look() const { return FLook; }
+    vcl::TColor ShadowColor() const { return FShadowColor; }
+    vcl::TColor HighLightColor() const { return FHighLightColor; }
+
+private:
+    vcl::TColor FShadowColor = vcl::clNone;
+    vcl::TColor FHighLightColor = vcl::clNone;
+    TStateLook FLook;
 };
 
 }  // namespace pack

@@ -7,7 +7,7 @@
 
 #include "Colors.h"
 #include "core/AppearanceSet.h"
-#include "core/GlowButtonAppearance.h"
+#include "core/StateLook.h"
 
 namespace pack {
 
@@ -16,12 +16,14 @@ public:
     DECLARE_CLASS_INFO()
     TPagerCaptionAppearance();
 
-    vcl::TColor Color = vcl::clNone, ColorTo = vcl::clNone, ColorMirror = vcl::clNone, ColorMirrorTo = vcl::clNone;
-    vcl::TColor BorderColor = vcl::clNone, TextColor = vcl::clGray, TextColorExtended = vcl::clBlue;
-    TGDIPGradient Gradient = TGDIPGradient::ggVertical, GradientMirror = TGDIPGradient::ggVertical;
+    // The area's gradients, border and text colour.
+    const TStateLook& Look() const { return FLook; }
+    vcl::TColor TextColorExtended() const { return FTextColorExtended; }
     vcl::TFont* Font() const { return FFont.get(); }
 
 private:
+    vcl::TColor FTextColorExtended = vcl::clBlue;
+    TStateLook FLook{.TextColor = vcl::clGray};
     std::unique_ptr<vcl::TFont> FFont;
 };
 

@@ -10,8 +10,20 @@ namespace pack {
 class TQATAppearance : public TAppearanceSet {
 public:
     DECLARE_CLASS_INFO()
-    vcl::TColor Color = vcl::clNone, ColorTo = vcl::clNone, BorderColor = vcl::clNone;
-    vcl::TColor FullSizeColor = vcl::clNone, FullSizeColorTo = vcl::clNone, FullSizeBorderColor = vcl::clNone;
+    vcl::TColor Color() const { return FColor; }
+    vcl::TColor ColorTo() const { return FColorTo; }
+    vcl::TColor BorderColor() const { return FBorderColor; }
+    vcl::TColor FullSizeColor() const { return FFullSizeColor; }
+    vcl::TColor FullSizeColorTo() const { return FFullSizeColorTo; }
+    vcl::TColor FullSizeBorderColor() const { return FFullSizeBorderColor; }
+
+private:
+    vcl::TColor FColor = vcl::clNone;
+    vcl::TColor FColorTo = vcl::clNone;
+    vcl::TColor FBorderColor = vcl::clNone;
+    vcl::TColor FFullSizeColor = vcl::clNone;
+    vcl::TColor FFullSizeColorTo = vcl::clNone;
+    vcl::TColor FFullSizeBorderColor = vcl::clNone;
 };
 
 }  // namespace pack

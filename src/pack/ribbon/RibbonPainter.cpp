@@ -58,7 +58,7 @@ void PaintTabFace(HDC dc, const RECT& area, FillLook fill) {
 }
 
 // A small button of the ribbon in one of the glow-button looks.
-void PaintButtonLook(HDC dc, const RECT& area, const TGlowButtonLook& look) {
+void PaintButtonLook(HDC dc, const RECT& area, const TStateLook& look) {
     FillLook fill = GlowButtonFill(look);
     fill.Rounding = CornerPixelRounding;
     PaintFill(dc, area, fill);
@@ -72,10 +72,13 @@ const vcl::TFont& RibbonPainter::TabFont() const { return *FStyler.TabAppearance
 
 void RibbonPainter::PaintCaption(HDC dc, const RECT& area, const std::string& text) const {
     const TPagerCaptionAppearance& c = *FStyler.PagerCaption();
+    const TStateLook& look = c.Look();
     PaintFill(dc, area,
-              RibbonMirrorFill(c.Color, c.ColorTo, c.ColorMirror, c.ColorMirrorTo, c.Gradient, c.GradientMirror));
+              RibbonMirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo, look.Gradient,
+                               look.GradientMirror));
     if (!text.empty())
-        vcl::DrawTextIn(dc, area, text, *c.Font(), c.TextColor, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        vcl::DrawTextIn(dc, area, text, *c.Font(), look.TextColor,
+                        DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void RibbonPainter::PaintTabRow(HDC dc, const RECT& area) const {
@@ -84,18 +87,20 @@ void RibbonPainter::PaintTabRow(HDC dc, const RECT& area) const {
 
 void RibbonPainter::PaintTab(HDC dc, const RECT& area, const std::string& text, bool selected, bool hot) const {
     const TTabAppearance& t = *FStyler.TabAppearance();
-    TColor textColor = t.TextColor;
+    TColor textColor = t.Look(TTabState::Normal).TextColor;
     FillLook fill;
     if (selected) {
-        fill = RibbonMirrorFill(t.ColorSelected, t.ColorSelectedTo, t.ColorMirrorSelected, t.ColorMirrorSelectedTo,
-                                t.GradientSelected, t.GradientMirrorSelected);
-        fill.BorderColor = hot && t.BorderColorSelectedHot != clNone ? t.BorderColorSelectedHot : t.BorderColorSelected;
-        textColor = t.TextColorSelected;
+        const TStateLook& look = t.Look(TTabState::Selected);
+        fill = RibbonMirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo, look.Gradient,
+                                look.GradientMirror);
+        fill.BorderColor = hot && t.BorderColorSelectedHot() != clNone ? t.BorderColorSelectedHot() : look.BorderColor;
+        textColor = look.TextColor;
     } else if (hot) {
-        fill = RibbonMirrorFill(t.ColorHot, t.ColorHotTo, t.ColorMirrorHot, t.ColorMirrorHotTo, t.GradientHot,
-                                t.GradientMirrorHot);
-        fill.BorderColor = t.BorderColorHot;
-        textColor = t.TextColorHot;
+        const TStateLook& look = t.Look(TTabState::Hot);
+        fill = RibbonMirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo, look.Gradient,
+                                look.GradientMirror);
+        fill.BorderColor = look.BorderColor;
+        textColor = look.TextColor;
     }
     PaintTabFace(dc, area, fill);
     vcl::DrawTextIn(dc, area, text, *t.Font(), textColor, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -122,7 +127,7 @@ void RibbonPainter::PaintCaptionButton(HDC dc, const RECT& area, TCaptionButton 
         PaintButtonLook(dc, area, g.Look(TGlowButtonState::Down));
     else if (hot)
         PaintButtonLook(dc, area, g.Look(TGlowButtonState::Hot));
-    const TColor ink = FStyler.TabAppearance()->TextColor;
+    const TColor ink = FStyler.TabAppearance()->Look(TTabState::Normal).TextColor;
     const int l = area.left + 4, t = area.top + 4, r = area.right - 5, b = area.bottom - 5;
     switch (button) {
     case TCaptionButton::cbClose:
@@ -133,7 +138,7 @@ void RibbonPainter::PaintCaptionButton(HDC dc, const RECT& area, TCaptionButton 
         break;
     case TCaptionButton::cbMaximize:
         if (maximized) {
-            FillLook front = SolidFill(FStyler.PagerCaption()->ColorTo);
+            FillLook front = SolidFill(FStyler.PagerCaption()->Look().ColorTo);
             front.BorderColor = ink;
             PaintFill(dc, {l + 2, t, r + 1, b - 1}, FrameFill(ink));
             PaintFill(dc, {l, t + 2, r - 1, b + 1}, front);
@@ -149,8 +154,16 @@ void RibbonPainter::PaintCaptionButton(HDC dc, const RECT& area, TCaptionButton 
     }
 }
 
+void RibbonPainter::PaintQuickAccessToolBar(HDC dc, const RECT& area) const {
+    const TQATAppearance& q = *FStyler.QATAppearance();
+    FillLook fill = GradientFill(q.Color(), q.ColorTo());
+    fill.BorderColor = q.BorderColor();
+    fill.Rounding = CornerPixelRounding;
+    PaintFill(dc, area, fill);
+}
+
 void RibbonPainter::PaintPage(HDC dc, const RECT& area) const {
-    const TPageAppearance& p = *FStyler.PageAppearance();
+    const TStateLook& p = FStyler.PageAppearance()->Look();
     FillLook fill = RibbonMirrorFill(p.Color, p.ColorTo, p.ColorMirror, p.ColorMirrorTo, p.Gradient, p.GradientMirror);
     fill.BorderColor = p.BorderColor;
     PaintFill(dc, area, fill);
@@ -159,7 +172,7 @@ void RibbonPainter::PaintPage(HDC dc, const RECT& area) const {
 void RibbonPainter::PaintGroup(HDC dc, const RECT& client, const RECT& captionBand, const std::string& caption,
                                UINT alignment, bool hot) const {
     FillLook group = (hot ? FStyler.ColorHot() : FStyler.Color())->Fill();
-    group.BorderColor = hot ? FStyler.BorderColorHot : FStyler.BorderColor;
+    group.BorderColor = hot ? FStyler.BorderColorHot() : FStyler.BorderColor();
     group.Rounding = CornerPixelRounding;
     PaintFill(dc, client, group);
     if (!IsRectEmpty(&captionBand)) {
@@ -168,8 +181,9 @@ void RibbonPainter::PaintGroup(HDC dc, const RECT& client, const RECT& captionBa
         InflateRect(&band, -1, 0);
         OffsetRect(&band, 0, -1);
         PaintFill(dc, band,
-                  GradientFill(hot ? c.CaptionColorHot : c.CaptionColor, hot ? c.CaptionColorHotTo : c.CaptionColorTo));
-        vcl::DrawTextIn(dc, band, caption, *FStyler.CaptionFont(), hot ? c.CaptionTextColorHot : c.CaptionTextColor,
+                  GradientFill(hot ? c.CaptionColorHot() : c.CaptionColor(),
+                               hot ? c.CaptionColorHotTo() : c.CaptionColorTo()));
+        vcl::DrawTextIn(dc, band, caption, *FStyler.CaptionFont(), hot ? c.CaptionTextColorHot() : c.CaptionTextColor(),
                         alignment | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
 }

@@ -30,6 +30,8 @@ public:
     void PaintHelpButton(HDC dc, const RECT& area, bool hot) const;
     void PaintCaptionButton(HDC dc, const RECT& area, TCaptionButton button, bool maximized, bool hot,
                             bool pressed) const;
+    // The quick access toolbar's body in the caption area.
+    void PaintQuickAccessToolBar(HDC dc, const RECT& area) const;
     void PaintPage(HDC dc, const RECT& area) const;
     // A hot group, the pointer over it, takes the styler's hot colours.
     void PaintGroup(HDC dc, const RECT& client, const RECT& captionBand, const std::string& caption, UINT alignment,

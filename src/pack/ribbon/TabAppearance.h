@@ -4,45 +4,50 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "Colors.h"
 #include "core/AppearanceSet.h"
-#include "core/GlowButtonAppearance.h"
+#include "core/StateLook.h"
 #include "graphics/GradientBackground.h"
 
 namespace pack {
+
+enum class TTabState { Normal, Hot, Selected, Disabled };
 
 class TTabAppearance : public TAppearanceSet {
 public:
     DECLARE_CLASS_INFO()
     TTabAppearance();
 
-    vcl::TColor Color = vcl::clNone, ColorTo = vcl::clNone, ColorMirror = vcl::clNone, ColorMirrorTo = vcl::clNone,
-                BorderColor = vcl::clNone, TextColor = vcl::clBlack;
-    TGDIPGradient Gradient = TGDIPGradient::ggVertical, GradientMirror = TGDIPGradient::ggVertical;
+    const TStateLook& Look(TTabState state) const { return this->*Looks()[static_cast<size_t>(state)].Member; }
 
-    vcl::TColor ColorHot = vcl::clNone, ColorHotTo = vcl::clNone, ColorMirrorHot = vcl::clNone,
-                ColorMirrorHotTo = vcl::clNone, BorderColorHot = vcl::clNone, TextColorHot = vcl::clBlack;
-    TGDIPGradient GradientHot = TGDIPGradient::ggVertical, GradientMirrorHot = TGDIPGradient::ggVertical;
-
-    vcl::TColor ColorSelected = vcl::clNone, ColorSelectedTo = vcl::clNone, ColorMirrorSelected = vcl::clNone,
-                ColorMirrorSelectedTo = vcl::clNone, BorderColorSelected = vcl::clNone,
-                BorderColorSelectedHot = vcl::clNone, TextColorSelected = vcl::clBlack;
-    TGDIPGradient GradientSelected = TGDIPGradient::ggVertical, GradientMirrorSelected = TGDIPGradient::ggVertical;
-
-    vcl::TColor ColorDisabled = vcl::clNone, ColorDisabledTo = vcl::clNone, ColorMirrorDisabled = vcl::clNone,
-                ColorMirrorDisabledTo = vcl::clNone, BorderColorDisabled = vcl::clNone, TextColorDisabled = vcl::clGray;
-    TGDIPGradient GradientDisabled = TGDIPGradient::ggVertical, GradientMirrorDisabled = TGDIPGradient::ggVertical;
-
-    vcl::TColor BorderColorDown = vcl::clNone, ShadowColor = vcl::clNone;
-    vcl::TColor HighLightColor = vcl::clNone, HighLightColorHot = vcl::clNone, HighLightColorSelected = vcl::clNone,
-                HighLightColorSelectedHot = vcl::clNone, HighLightColorDown = vcl::clNone;
+    vcl::TColor BorderColorSelectedHot() const { return FBorderColorSelectedHot; }
+    vcl::TColor BorderColorDown() const { return FBorderColorDown; }
+    vcl::TColor ShadowColor() const { return FShadowColor; }
+    vcl::TColor HighLightColor() const { return FHighLightColor; }
+    vcl::TColor HighLightColorHot() const { return FHighLightColorHot; }
+    vcl::TColor HighLightColorSelected() const { return FHighLightColorSelected; }
+    vcl::TColor HighLightColorSelectedHot() const { return FHighLightColorSelectedHot; }
+    vcl::TColor HighLightColorDown() const { return FHighLightColorDown; }
 
     vcl::TFont* Font() const { return FFont.get(); }
     // The tab row behind the tabs.
     TGradientBackground* BackGround() const { return FBackGround.get(); }
 
 private:
+    vcl::TColor FBorderColorSelectedHot = vcl::clNone;
+    vcl::TColor FBorderColorDown = vcl::clNone;
+    vcl::TColor FShadowColor = vcl::clNone;
+    vcl::TColor FHighLightColor = vcl::clNone;
+    vcl::TColor FHighLightColorHot = vcl::clNone;
+    vcl::TColor FHighLightColorSelected = vcl::clNone;
+    vcl::TColor FHighLightColorSelectedHot = vcl::clNone;
+    vcl::TColor FHighLightColorDown = vcl::clNone;
+    // In the order of TTabState.
+    static std::span<const StateLookMember<TTabAppearance>> Looks();
+
+    TStateLook FNormal, FHot, FSelected, FDisabled{.TextColor = vcl::clGray};
     std::unique_ptr<vcl::TFont> FFont;
     std::unique_ptr<TGradientBackground> FBackGround;
 };

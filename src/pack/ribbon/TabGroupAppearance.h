@@ -7,7 +7,7 @@
 
 #include "Colors.h"
 #include "core/AppearanceSet.h"
-#include "core/GlowButtonAppearance.h"
+#include "core/StateLook.h"
 #include "ribbon/CaptionAppearance.h"
 #include "ribbon/PageAppearance.h"
 #include "ribbon/TabAppearance.h"
@@ -20,9 +20,8 @@ public:
     DECLARE_CLASS_INFO()
     TTabGroupAppearance();
 
-    vcl::TColor Color = vcl::clNone, ColorTo = vcl::clNone, ColorMirror = vcl::clNone, ColorMirrorTo = vcl::clNone;
-    vcl::TColor BorderColor = vcl::clNone, TextColor = vcl::clWhite;
-    TGDIPGradient Gradient = TGDIPGradient::ggVertical, GradientMirror = TGDIPGradient::ggVertical;
+    // The group's own gradients, border and text colour behind its tabs.
+    const TStateLook& Look() const { return FLook; }
     vcl::TFont* Font() const { return FFont.get(); }
     TCaptionAppearance* CaptionAppearance() const { return FCaptionAppearance.get(); }
     TPageAppearance* PageAppearance() const { return FPageAppearance.get(); }
@@ -30,6 +29,7 @@ public:
     TToolBarAppearance* ToolBarAppearance() const { return FToolBarAppearance.get(); }
 
 private:
+    TStateLook FLook{.TextColor = vcl::clWhite};
     std::unique_ptr<vcl::TFont> FFont;
     std::unique_ptr<TCaptionAppearance> FCaptionAppearance;
     std::unique_ptr<TPageAppearance> FPageAppearance;

@@ -1,7 +1,7 @@
 #include "ribbon/ToolBarAppearance.h"
 
 #include "ClassInfo.h"
-#include "ColorField.h"
+#include "ValueField.h"
 
 namespace pack {
 
@@ -9,8 +9,8 @@ const classes::TClassInfo& TToolBarAppearance::StaticClassInfo() {
     using A = TToolBarAppearance;
     static const classes::TClassInfo info = [] {
         classes::TClassInfo c("TToolBarAppearance", &TAppearanceSet::StaticClassInfo());
-        c.Add(vcl::ColorField("BorderColor", &A::BorderColor));
-        c.Add(vcl::ColorField("BorderColorHot", &A::BorderColorHot));
+        c.Add(classes::IntegerField("BorderColor", &A::FBorderColor, vcl::IdentToColor));
+        c.Add(classes::IntegerField("BorderColorHot", &A::FBorderColorHot, vcl::IdentToColor));
         c.Add(classes::ObjectProperty("Color", &A::Color));
         c.Add(classes::ObjectProperty("ColorHot", &A::ColorHot));
         return c;

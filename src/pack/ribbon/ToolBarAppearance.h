@@ -15,11 +15,14 @@ public:
     DECLARE_CLASS_INFO()
     TToolBarAppearance();
 
-    vcl::TColor BorderColor = vcl::clNone, BorderColorHot = vcl::clNone;
+    vcl::TColor BorderColor() const { return FBorderColor; }
+    vcl::TColor BorderColorHot() const { return FBorderColorHot; }
     TGradientBackground* Color() const { return FColor.get(); }
     TGradientBackground* ColorHot() const { return FColorHot.get(); }
 
 private:
+    vcl::TColor FBorderColor = vcl::clNone;
+    vcl::TColor FBorderColorHot = vcl::clNone;
     std::unique_ptr<TGradientBackground> FColor, FColorHot;
 };
 

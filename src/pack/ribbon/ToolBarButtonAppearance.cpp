@@ -1,26 +1,25 @@
 #include "ribbon/ToolBarButtonAppearance.h"
 
 #include "ClassInfo.h"
-#include "ColorField.h"
+#include "ValueField.h"
 
 namespace pack {
 
 const classes::TClassInfo& TToolBarButtonAppearance::StaticClassInfo() {
-    using vcl::ColorField;
     using A = TToolBarButtonAppearance;
     static const classes::TClassInfo info = [] {
         classes::TClassInfo c("TToolBarButtonAppearance", &TAppearanceSet::StaticClassInfo());
-        c.Add(ColorField("Color", &A::Color));
-        c.Add(ColorField("ColorTo", &A::ColorTo));
-        c.Add(ColorField("ColorHot", &A::ColorHot));
-        c.Add(ColorField("ColorHotTo", &A::ColorHotTo));
-        c.Add(ColorField("BorderHotColor", &A::BorderHotColor));
-        c.Add(ColorField("ColorDown", &A::ColorDown));
-        c.Add(ColorField("ColorDownTo", &A::ColorDownTo));
-        c.Add(ColorField("BorderDownColor", &A::BorderDownColor));
-        c.Add(ColorField("ColorChecked", &A::ColorChecked));
-        c.Add(ColorField("ColorCheckedTo", &A::ColorCheckedTo));
-        c.Add(ColorField("BorderCheckedColor", &A::BorderCheckedColor));
+        c.Add(classes::IntegerField("Color", &A::FColor, vcl::IdentToColor));
+        c.Add(classes::IntegerField("ColorTo", &A::FColorTo, vcl::IdentToColor));
+        c.Add(classes::IntegerField("ColorHot", &A::FColorHot, vcl::IdentToColor));
+        c.Add(classes::IntegerField("ColorHotTo", &A::FColorHotTo, vcl::IdentToColor));
+        c.Add(classes::IntegerField("BorderHotColor", &A::FBorderHotColor, vcl::IdentToColor));
+        c.Add(classes::IntegerField("ColorDown", &A::FColorDown, vcl::IdentToColor));
+        c.Add(classes::IntegerField("ColorDownTo", &A::FColorDownTo, vcl::IdentToColor));
+        c.Add(classes::IntegerField("BorderDownColor", &A::FBorderDownColor, vcl::IdentToColor));
+        c.Add(classes::IntegerField("ColorChecked", &A::FColorChecked, vcl::IdentToColor));
+        c.Add(classes::IntegerField("ColorCheckedTo", &A::FColorCheckedTo, vcl::IdentToColor));
+        c.Add(classes::IntegerField("BorderCheckedColor", &A::FBorderCheckedColor, vcl::IdentToColor));
         c.Add(classes::ObjectProperty("CaptionFont", &A::CaptionFont));
         return c;
     }();

@@ -21,15 +21,17 @@ constexpr TColor Rgb(int red, int green, int blue) { return red | green << 8 | b
 struct ToolBarPalette {
     // Groups, buttons and borders at rest.
     TColor Face, FaceTo, Border, BorderHot, GroupHot, Text;
-    // Buttons under the pointer, pressed and disabled, and the accent of tab
-    // groups: amber and grey, which the Office styles share.
+    // Buttons under the pointer and pressed, disabled tabs, and the accent of
+    // tab groups: amber and grey, which the Office styles share.
     TColor Hot = 9102333, HotTo = 14285309, Down = 7131391, DownTo = 8122111, HotBorder = 5819121, DownBorder = 3181250,
-           Accent = 4636927, AccentBorder = 1340927, Disabled = 15921906, DisabledMirror = 11974326;
+           Accent = 4636927, AccentBorder = 1340927, AccentText = vcl::clWhite, Disabled = 15921906,
+           DisabledText = vcl::clGray;
     // The page, the caption areas and the groups of tab-group pages.
-    TColor Page, PageTo, PageEnd, CaptionHot, PagerCaptionTo, PageShadow, PageHighlight, ToolBarHotBorder;
+    TColor Page, PageTo, PageEnd, CaptionHot, PagerCaptionTo, PageShadow, PageHighlight;
     // The tabs.
-    TColor TabFace, TabFaceTo, TabHot, TabHotTo, TabHotMirror, TabHotBorder, TabSelectedBorder, TabHighlight,
-        TabHighlightDown;
+    TColor TabHot, TabHotTo, TabHotMirror, TabHotBorder, TabSelectedBorder, TabHighlightDown;
+    // The caption text, and what no style draws.
+    TColor CaptionText = vcl::clGray, CaptionTextExtended = vcl::clBlue, None = vcl::clNone;
 };
 
 constexpr ToolBarPalette Office2010Blue = {
@@ -46,15 +48,11 @@ constexpr ToolBarPalette Office2010Blue = {
     .PagerCaptionTo = 15389631,
     .PageShadow = 15126975,
     .PageHighlight = 13416873,
-    .ToolBarHotBorder = 13092807,
-    .TabFace = vcl::clBtnFace,
-    .TabFaceTo = vcl::clWhite,
     .TabHot = 16446701,
     .TabHotTo = 16710903,
     .TabHotMirror = 16710906,
     .TabHotBorder = 12236209,
     .TabSelectedBorder = 14404024,
-    .TabHighlight = 16775871,
     .TabHighlightDown = 16181209,
 };
 
@@ -72,15 +70,11 @@ constexpr ToolBarPalette Silver = {
     .PagerCaptionTo = Rgb(222, 227, 233),
     .PageShadow = Rgb(210, 214, 220),
     .PageHighlight = Rgb(190, 196, 204),
-    .ToolBarHotBorder = Rgb(184, 190, 199),
-    .TabFace = vcl::clBtnFace,
-    .TabFaceTo = vcl::clWhite,
     .TabHot = Rgb(243, 245, 248),
     .TabHotTo = Rgb(252, 252, 253),
     .TabHotMirror = Rgb(252, 252, 253),
     .TabHotBorder = Rgb(184, 190, 199),
     .TabSelectedBorder = Rgb(197, 202, 210),
-    .TabHighlight = Rgb(255, 255, 255),
     .TabHighlightDown = Rgb(232, 236, 241),
 };
 
@@ -98,15 +92,11 @@ constexpr ToolBarPalette Black = {
     .PagerCaptionTo = Rgb(70, 70, 70),
     .PageShadow = Rgb(90, 90, 90),
     .PageHighlight = Rgb(110, 110, 110),
-    .ToolBarHotBorder = Rgb(60, 60, 60),
-    .TabFace = Rgb(83, 83, 83),
-    .TabFaceTo = Rgb(83, 83, 83),
     .TabHot = Rgb(120, 120, 120),
     .TabHotTo = Rgb(140, 140, 140),
     .TabHotMirror = Rgb(140, 140, 140),
     .TabHotBorder = Rgb(60, 60, 60),
     .TabSelectedBorder = Rgb(76, 76, 76),
-    .TabHighlight = Rgb(200, 200, 200),
     .TabHighlightDown = Rgb(150, 150, 150),
 };
 
@@ -124,15 +114,11 @@ constexpr ToolBarPalette Luna = {
     .PagerCaptionTo = Rgb(191, 219, 255),
     .PageShadow = Rgb(171, 190, 219),
     .PageHighlight = Rgb(230, 240, 250),
-    .ToolBarHotBorder = Rgb(101, 147, 207),
-    .TabFace = Rgb(191, 219, 255),
-    .TabFaceTo = Rgb(191, 219, 255),
     .TabHot = Rgb(215, 232, 251),
     .TabHotTo = Rgb(238, 244, 252),
     .TabHotMirror = Rgb(238, 244, 252),
     .TabHotBorder = Rgb(141, 178, 227),
     .TabSelectedBorder = Rgb(141, 178, 227),
-    .TabHighlight = Rgb(255, 255, 255),
     .TabHighlightDown = Rgb(201, 217, 237),
 };
 
@@ -150,15 +136,11 @@ constexpr ToolBarPalette Olive = {
     .PagerCaptionTo = Rgb(193, 198, 156),
     .PageShadow = Rgb(150, 160, 120),
     .PageHighlight = Rgb(250, 250, 240),
-    .ToolBarHotBorder = Rgb(63, 93, 56),
-    .TabFace = Rgb(217, 217, 167),
-    .TabFaceTo = Rgb(242, 241, 228),
     .TabHot = Rgb(244, 247, 222),
     .TabHotTo = Rgb(255, 255, 237),
     .TabHotMirror = Rgb(255, 255, 237),
     .TabHotBorder = Rgb(96, 128, 88),
     .TabSelectedBorder = Rgb(96, 128, 88),
-    .TabHighlight = Rgb(255, 255, 255),
     .TabHighlightDown = Rgb(217, 217, 167),
 };
 
@@ -181,7 +163,6 @@ constexpr ToolBarPalette Classic = {
     .Accent = Rgb(182, 189, 210),
     .AccentBorder = vcl::clHighlight,
     .Disabled = vcl::clBtnFace,
-    .DisabledMirror = vcl::clBtnFace,
     .Page = vcl::clBtnFace,
     .PageTo = vcl::clBtnFace,
     .PageEnd = vcl::clBtnFace,
@@ -189,15 +170,11 @@ constexpr ToolBarPalette Classic = {
     .PagerCaptionTo = vcl::clBtnFace,
     .PageShadow = clBtnShadow,
     .PageHighlight = clBtnHighlight,
-    .ToolBarHotBorder = vcl::clHighlight,
-    .TabFace = vcl::clBtnFace,
-    .TabFaceTo = vcl::clBtnFace,
     .TabHot = vcl::clWindow,
     .TabHotTo = vcl::clWindow,
     .TabHotMirror = vcl::clWindow,
     .TabHotBorder = clBtnShadow,
     .TabSelectedBorder = clBtnShadow,
-    .TabHighlight = clBtnHighlight,
     .TabHighlightDown = vcl::clBtnFace,
 };
 
@@ -281,8 +258,8 @@ constexpr ColorRow StylerRows[] = {
     {"GroupAppearance.ColorMirror", &P::Accent},
     {"GroupAppearance.ColorMirrorTo", &P::Accent},
     {"GroupAppearance.BorderColor", &P::AccentBorder},
+    {"GroupAppearance.TextColor", &P::AccentText},
     {"GroupAppearance.ToolBarAppearance.BorderColor", &P::Border},
-    {"GroupAppearance.ToolBarAppearance.BorderColorHot", &P::ToolBarHotBorder},
     {"GroupAppearance.ToolBarAppearance.Color.Color", &P::Page},
     {"GroupAppearance.ToolBarAppearance.Color.ColorTo", &P::PageEnd},
     {"GroupAppearance.ToolBarAppearance.ColorHot.Color", &P::Page},
@@ -292,6 +269,8 @@ constexpr ColorRow StylerRows[] = {
     {"PagerCaption.ColorMirror", &P::PagerCaptionTo},
     {"PagerCaption.ColorMirrorTo", &P::PagerCaptionTo},
     {"PagerCaption.BorderColor", &P::Border},
+    {"PagerCaption.TextColor", &P::CaptionText},
+    {"PagerCaption.TextColorExtended", &P::CaptionTextExtended},
     {"QATAppearance.Color", &P::Face},
     {"QATAppearance.ColorTo", &P::FaceTo},
     {"QATAppearance.BorderColor", &P::Border},
@@ -322,10 +301,6 @@ constexpr ColorRow GlowButtonRows[] = {
     {"ColorMirrorChecked", &P::Down},
     {"ColorMirrorCheckedTo", &P::Down},
     {"BorderColorChecked", &P::DownBorder},
-    {"ColorDisabled", &P::Disabled},
-    {"ColorDisabledTo", &P::Disabled},
-    {"ColorMirrorDisabled", &P::DisabledMirror},
-    {"ColorMirrorDisabledTo", &P::Disabled},
 };
 constexpr const char* GlowButtonPrefixes[] = {"GlowButtonAppearance.", "CompactGlowButtonAppearance."};
 
@@ -352,17 +327,14 @@ constexpr ColorRow PageRows[] = {
 };
 constexpr const char* PagePrefixes[] = {"PageAppearance.", "GroupAppearance.PageAppearance."};
 
+// The normal tab keeps its own colours: only its border and text are the style's.
 constexpr ColorRow TabRows[] = {
-    {"Color", &P::TabFace},
-    {"ColorTo", &P::TabFaceTo},
-    {"ColorMirror", &P::TabFaceTo},
-    {"ColorMirrorTo", &P::TabFaceTo},
     {"BorderColor", &P::Border},
     {"TextColor", &P::Text},
     {"ColorHot", &P::TabHot},
     {"ColorHotTo", &P::TabHotTo},
     {"ColorMirrorHot", &P::TabHotMirror},
-    {"ColorMirrorHotTo", &P::TabHotMirror},
+    {"ColorMirrorHotTo", &P::TabHotTo},
     {"BorderColorHot", &P::TabHotBorder},
     {"TextColorHot", &P::Text},
     {"ColorSelected", &P::Page},
@@ -376,9 +348,9 @@ constexpr ColorRow TabRows[] = {
     {"ColorDisabledTo", &P::Disabled},
     {"ColorMirrorDisabled", &P::Disabled},
     {"ColorMirrorDisabledTo", &P::Disabled},
-    {"BorderColorDown", &P::TabHotBorder},
+    {"BorderColorDisabled", &P::None},
+    {"TextColorDisabled", &P::DisabledText},
     {"ShadowColor", &P::Border},
-    {"HighLightColor", &P::TabHighlight},
     {"HighLightColorHot", &P::Face},
     {"HighLightColorSelected", &P::Border},
     {"HighLightColorSelectedHot", &P::FaceTo},
@@ -393,6 +365,34 @@ constexpr ColorRow TabGroupRows[] = {
     {"GroupAppearance.TabAppearance.BorderColorHot", &P::AccentBorder},
     {"GroupAppearance.TabAppearance.BorderColorSelected", &P::AccentBorder},
 };
+
+// Directions and steps, alike in every style: what a preset writes besides colours.
+struct FixedRow {
+    const char* Path;
+    const char* Ident;  // or, when null, the number
+    int Number;
+};
+constexpr FixedRow FixedRows[] = {
+    {"Color.Direction", "gdVertical", 0},       {"ColorHot.Direction", "gdVertical", 0},
+    {"DockColor.Direction", "gdHorizontal", 0}, {"DockColor.Steps", nullptr, 128},
+    {"PagerCaption.Gradient", "ggVertical", 0}, {"PagerCaption.GradientMirror", "ggVertical", 0},
+};
+
+// The same directions for each set of one class that the styler keeps under several names.
+constexpr const char* GlowButtonDirections[] = {"GradientHot", "GradientMirrorHot", "GradientDown",
+                                                "GradientMirrorDown", "GradientChecked"};
+constexpr const char* PageDirections[] = {"Gradient", "GradientMirror"};
+// The normal tab's mirror gradient keeps its own direction.
+constexpr const char* TabDirections[] = {
+    "Gradient",         "GradientHot",           "GradientMirrorHot", "GradientSelected", "GradientMirrorSelected",
+    "GradientDisabled", "GradientMirrorDisabled"};
+
+template <size_t N, size_t M>
+void WriteVertical(classes::TObject& styler, const char* const (&prefixes)[M], const char* const (&paths)[N]) {
+    for (const char* prefix : prefixes)
+        for (const char* path : paths)
+            classes::AssignPropertyPath(styler, std::string(prefix) + path, classes::FormValue::Ident("ggVertical"));
+}
 
 constexpr const char* FontPaths[] = {
     "Font.Name",
@@ -420,8 +420,14 @@ void WriteToolBarPreset(TAdvToolBarOfficeStyler& styler, TToolBarStyle style) {
     WritePresetRowsUnder(styler, PagePrefixes, PageRows, *palette);
     WritePresetRowsUnder(styler, TabPrefixes, TabRows, *palette);
     WritePresetRows(styler, "", TabGroupRows, *palette);
+    for (const FixedRow& row : FixedRows)
+        classes::AssignPropertyPath(
+            styler, row.Path, row.Ident ? classes::FormValue::Ident(row.Ident) : classes::FormValue::Int(row.Number));
+    WriteVertical(styler, GlowButtonPrefixes, GlowButtonDirections);
+    WriteVertical(styler, PagePrefixes, PageDirections);
+    WriteVertical(styler, TabPrefixes, TabDirections);
     const classes::FormValue fontName = classes::FormValue::String(InterfaceFontName());
-    for (const char* path : FontPaths) AssignPropertyPath(styler, path, fontName);
+    for (const char* path : FontPaths) classes::AssignPropertyPath(styler, path, fontName);
 }
 
 }  // namespace pack

@@ -5,8 +5,8 @@
 #include "ClassInfo.h"
 #include "GdiDraw.h"
 #include "Properties.h"
+#include "ValueField.h"
 #include "WideStrings.h"
-#include "core/ChangeField.h"
 #include "graphics/FillPainter.h"
 
 namespace pack {
@@ -18,15 +18,8 @@ constexpr int TextMargin = 4;  // between a panel's edges and its text
 constexpr vcl::TColor PlainOutline = vcl::SystemColor(COLOR_BTNSHADOW);
 
 // Panels of a bar without a styler: flat, in the button face colour, framed like the bar.
-constexpr TStatusPanelLook PlainLook = [] {
-    TStatusPanelLook look{};
-    look.BorderColor = look.BorderColorHot = look.BorderColorDown = PlainOutline;
-    look.Color = look.ColorTo = look.ColorHot = look.ColorHotTo = look.ColorDown = look.ColorDownTo = vcl::clBtnFace;
-    look.ColorMirror = look.ColorMirrorTo = look.ColorMirrorHot = look.ColorMirrorHotTo = look.ColorMirrorDown =
-        look.ColorMirrorDownTo = vcl::clNone;
-    look.TextColor = look.TextColorHot = look.TextColorDown = vcl::clBtnText;
-    return look;
-}();
+constexpr TStateLook PlainLook{
+    .Color = vcl::clBtnFace, .ColorTo = vcl::clBtnFace, .BorderColor = PlainOutline, .TextColor = vcl::clBtnText};
 
 UINT AlignmentFormat(TAlignment alignment) {
     switch (alignment) {
@@ -50,13 +43,13 @@ void AssignStatusFont(vcl::TFont& font) {
 // A panel in its normal look: the gradient, or with a mirror the gradient
 // over the upper half and the mirror gradient over the lower half; then its
 // border and its text.
-void PaintPanel(HDC dc, const RECT& area, const TStatusPanelLook& look, vcl::TFont& font, const std::string& text,
-                TAlignment alignment) {
+void PaintPanel(HDC dc, const RECT& area, const TStateLook& look, vcl::TFontStyles textStyle, vcl::TFont& font,
+                const std::string& text, TAlignment alignment) {
     FillLook fill = MirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo);
     fill.BorderColor = look.BorderColor;
     PaintFill(dc, area, fill);
     if (text.empty()) return;
-    font.SetStyle(look.TextStyle);
+    font.SetStyle(textStyle);
     RECT textArea = area;
     InflateRect(&textArea, -TextMargin, 0);
     vcl::DrawTextIn(dc, textArea, text, font, look.TextColor,
@@ -71,12 +64,12 @@ const classes::TClassInfo& TAdvOfficeStatusBar::StaticClassInfo() {
         using B = TAdvOfficeStatusBar;
         TClassInfo c("TAdvOfficeStatusBar", &TWinControl::StaticClassInfo(), FactoryOf<B>());
         c.Add(CollectionProperty("Panels", &B::Panels));
-        c.Add(BooleanProperty("SimplePanel", &B::SetSimplePanel));
-        c.Add(StringProperty("SimpleText", &B::SetSimpleText));
-        c.Add(BooleanProperty("AnchorHint", &B::SetAnchorHint));
-        c.Add(IntegerProperty("URLColor", &B::SetURLColor, vcl::IdentToColor));
+        c.Add(BooleanField("SimplePanel", &B::FSimplePanel));
+        c.Add(StringField("SimpleText", &B::FSimpleText));
+        c.Add(BooleanField("AnchorHint", &B::FAnchorHint));
+        c.Add(IntegerField("URLColor", &B::FURLColor, vcl::IdentToColor));
         c.Add(LinkProperty("Styler", &B::SetStyler));
-        c.Add(BooleanProperty("UseSystemFont", &B::SetUseSystemFont));
+        c.Add(BooleanField("UseSystemFont", &B::FUseSystemFont));
         c.Add(StringProperty("Version", &B::SetVersion));
         return c;
     }();
@@ -91,31 +84,11 @@ TAdvOfficeStatusBar::TAdvOfficeStatusBar(TComponent* owner)
 
 TAdvOfficeStatusBar::~TAdvOfficeStatusBar() {
     Destroying();
-    if (FStyler) FStyler->RemoveControl(this);
-}
-
-void TAdvOfficeStatusBar::SetSimplePanel(bool value) {
-    if (ChangeField(FSimplePanel, value)) Invalidate();
-}
-
-void TAdvOfficeStatusBar::SetSimpleText(const std::string& value) {
-    if (ChangeField(FSimpleText, value)) Invalidate();
-}
-
-void TAdvOfficeStatusBar::SetURLColor(vcl::TColor value) {
-    if (ChangeField(FURLColor, value)) Invalidate();
-}
-
-void TAdvOfficeStatusBar::SetUseSystemFont(bool value) {
-    if (ChangeField(FUseSystemFont, value)) Invalidate();
+    SetStyler(nullptr);
 }
 
 void TAdvOfficeStatusBar::SetStyler(TAdvOfficeStatusBarOfficeStyler* styler) {
-    if (styler == FStyler) return;
-    if (FStyler) FStyler->RemoveControl(this);
-    FStyler = styler;
-    if (FStyler) FStyler->AddControl(this);
-    Invalidate();
+    if (LinkStyler(*this, *this, FStyler, styler)) Invalidate();
 }
 
 void TAdvOfficeStatusBar::Notification(TComponent* component, classes::Operation operation) {
@@ -132,18 +105,25 @@ void TAdvOfficeStatusBar::CreateParams(vcl::TCreateParams& params) {
     params.ClassStyle |= CS_HREDRAW | CS_VREDRAW;
 }
 
-const TStatusPanelLook& TAdvOfficeStatusBar::LookOf(TPanelAppearanceStyle style) const {
-    if (!FStyler) return PlainLook;
-    const TStatusBarPanelAppearance* appearance =
-        style == TPanelAppearanceStyle::psDark ? FStyler->PanelAppearanceDark() : FStyler->PanelAppearanceLight();
-    return appearance->Look();
+const TStatusBarPanelAppearance* TAdvOfficeStatusBar::AppearanceOf(TPanelAppearanceStyle style) const {
+    if (!FStyler) return nullptr;
+    return style == TPanelAppearanceStyle::psDark ? FStyler->PanelAppearanceDark() : FStyler->PanelAppearanceLight();
 }
 
 // The bar's background is the light panel look, so the part beyond the last
 // panel matches the panels; the panels follow from the left, and the outline last.
+// Panels act as no buttons here, so they show their normal look.
 void TAdvOfficeStatusBar::Paint(HDC dc) {
+    const auto normalLook = [this](TPanelAppearanceStyle style) -> const TStateLook& {
+        const TStatusBarPanelAppearance* appearance = AppearanceOf(style);
+        return appearance ? appearance->Look(TStatusPanelState::Normal) : PlainLook;
+    };
+    const auto textStyle = [this](TPanelAppearanceStyle style) {
+        const TStatusBarPanelAppearance* appearance = AppearanceOf(style);
+        return appearance ? appearance->TextStyle() : vcl::TFontStyles{};
+    };
     const RECT client = ClientRect();
-    const TStatusPanelLook& light = LookOf(TPanelAppearanceStyle::psLight);
+    const TStateLook& light = normalLook(TPanelAppearanceStyle::psLight);
     PaintFill(dc, client, SolidFill(Color()));
     PaintFill(dc, client, GradientFill(light.Color, light.ColorTo));
 
@@ -156,14 +136,15 @@ void TAdvOfficeStatusBar::Paint(HDC dc) {
     RECT inner = client;
     InflateRect(&inner, -1, -1);
     if (FSimplePanel) {
-        PaintPanel(dc, inner, light, font, FSimpleText, TAlignment::taLeftJustify);
+        PaintPanel(dc, inner, light, textStyle(TPanelAppearanceStyle::psLight), font, FSimpleText,
+                   TAlignment::taLeftJustify);
     } else {
         LONG left = inner.left;
         for (int i = 0; i < FPanels->Count() && left < inner.right; ++i) {
             const TAdvOfficeStatusPanel& panel = *FPanels->Items(i);
             const RECT area{left, inner.top, std::min<LONG>(left + panel.Width(), inner.right), inner.bottom};
-            PaintPanel(dc, area, LookOf(panel.AppearanceStyle()), font, panel.ShowsText() ? panel.Text() : "",
-                       panel.Alignment());
+            PaintPanel(dc, area, normalLook(panel.AppearanceStyle()), textStyle(panel.AppearanceStyle()), font,
+                       panel.ShowsText() ? panel.Text() : "", panel.Alignment());
             left = area.right;
         }
     }

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "WinControl.h"
+#include "core/StylerClient.h"
 #include "statusbar/AdvOfficeStatusBarOfficeStyler.h"
 #include "statusbar/AdvOfficeStatusPanels.h"
 
 namespace pack {
 
-class TAdvOfficeStatusBar : public vcl::TWinControl {
+class TAdvOfficeStatusBar : public vcl::TWinControl, public IStylerClient {
 public:
     DECLARE_CLASS_INFO()
     explicit TAdvOfficeStatusBar(TComponent* owner);
@@ -21,22 +22,19 @@ public:
     TAdvOfficeStatusPanels* Panels() const { return FPanels.get(); }
     // When set, the bar shows SimpleText across its whole width instead of its panels.
     bool SimplePanel() const { return FSimplePanel; }
-    void SetSimplePanel(bool value);
     const std::string& SimpleText() const { return FSimpleText; }
-    void SetSimpleText(const std::string& value);
     // Whether pointing at a link in a panel's text shows the link as a hint.
     bool AnchorHint() const { return FAnchorHint; }
-    void SetAnchorHint(bool value) { FAnchorHint = value; }
     // The colour of links in the panels' text.
     vcl::TColor URLColor() const { return FURLColor; }
-    void SetURLColor(vcl::TColor value);
     TAdvOfficeStatusBarOfficeStyler* Styler() const { return FStyler; }
     void SetStyler(TAdvOfficeStatusBarOfficeStyler* styler);
     // When set, the panels' text uses the system's status bar font rather than the bar's Font.
     bool UseSystemFont() const { return FUseSystemFont; }
-    void SetUseSystemFont(bool value);
     // Stored forms record the version of the bar they were made with; it changes nothing.
     void SetVersion(const std::string&) {}
+
+    void StylerChanged() override { Invalidate(); }
 
 protected:
     void CreateParams(vcl::TCreateParams& params) override;
@@ -44,7 +42,8 @@ protected:
     void Notification(TComponent* component, classes::Operation operation) override;
 
 private:
-    const TStatusPanelLook& LookOf(TPanelAppearanceStyle style) const;
+    // The styler's appearance for panels of that style; none without a styler.
+    const TStatusBarPanelAppearance* AppearanceOf(TPanelAppearanceStyle style) const;
 
     std::unique_ptr<TAdvOfficeStatusPanels> FPanels;
     bool FSimplePanel = false;

@@ -5,6 +5,7 @@
 
 #include "ClassInfo.h"
 #include "Properties.h"
+#include "ValueField.h"
 
 namespace pack {
 
@@ -143,25 +144,18 @@ const StylePreset* PresetOf(TOfficeStatusBarStyle style) {
 
 // The mirrored lower half is kept for the hot and down looks, where it runs
 // back from the second colour to the first.
-TStatusPanelLook PanelLook(const StylePreset& p, const Gradient& normal) {
-    return {.BorderColor = p.Border,
-            .BorderColorHot = p.BorderHot,
-            .BorderColorDown = p.BorderDown,
-            .Color = normal.From,
-            .ColorTo = normal.To,
-            .ColorHot = p.Hot.From,
-            .ColorHotTo = p.Hot.To,
-            .ColorDown = p.Down.From,
-            .ColorDownTo = p.Down.To,
-            .ColorMirror = clNone,
-            .ColorMirrorTo = clNone,
-            .ColorMirrorHot = p.Hot.To,
-            .ColorMirrorHotTo = p.Hot.From,
-            .ColorMirrorDown = p.Down.To,
-            .ColorMirrorDownTo = p.Down.From,
-            .TextColor = p.Text,
-            .TextColorHot = p.Text,
-            .TextColorDown = p.Text,
+TStatusPanelLooks PanelLooks(const StylePreset& p, const Gradient& normal) {
+    const auto look = [&p](TColor border, const Gradient& gradient, TColor mirror, TColor mirrorTo) {
+        return TStateLook{.Color = gradient.From,
+                          .ColorTo = gradient.To,
+                          .ColorMirror = mirror,
+                          .ColorMirrorTo = mirrorTo,
+                          .BorderColor = border,
+                          .TextColor = p.Text};
+    };
+    return {.Normal = look(p.Border, normal, clNone, clNone),
+            .Hot = look(p.BorderHot, p.Hot, p.Hot.To, p.Hot.From),
+            .Down = look(p.BorderDown, p.Down, p.Down.To, p.Down.From),
             .TextStyle = {}};
 }
 
@@ -173,7 +167,7 @@ const classes::TClassInfo& TAdvOfficeStatusBarOfficeStyler::StaticClassInfo() {
         using C = TAdvOfficeStatusBarOfficeStyler;
         TClassInfo c("TAdvOfficeStatusBarOfficeStyler", &TComponent::StaticClassInfo(), FactoryOf<C>());
         c.Add(EnumProperty("Style", &C::SetStyle, OfficeStyleNames));
-        c.Add(IntegerProperty("BorderColor", &C::SetBorderColor, vcl::IdentToColor));
+        c.Add(IntegerField("BorderColor", &C::FBorderColor, vcl::IdentToColor));
         c.Add(ObjectProperty("PanelAppearanceLight", &C::PanelAppearanceLight));
         c.Add(ObjectProperty("PanelAppearanceDark", &C::PanelAppearanceDark));
         return c;
@@ -182,7 +176,7 @@ const classes::TClassInfo& TAdvOfficeStatusBarOfficeStyler::StaticClassInfo() {
 }
 
 TAdvOfficeStatusBarOfficeStyler::TAdvOfficeStatusBarOfficeStyler(TComponent* owner)
-    : TComponent(owner),
+    : TStyler(owner),
       FPanelAppearanceLight(std::make_unique<TStatusBarPanelAppearance>()),
       FPanelAppearanceDark(std::make_unique<TStatusBarPanelAppearance>()) {
     FPanelAppearanceLight->OnChange = [this] { Changed(); };
@@ -194,38 +188,16 @@ TAdvOfficeStatusBarOfficeStyler::TAdvOfficeStatusBarOfficeStyler(TComponent* own
 void TAdvOfficeStatusBarOfficeStyler::SetStyle(TOfficeStatusBarStyle style) {
     if (style == FStyle) return;
     FStyle = style;
-    if (const StylePreset* preset = PresetOf(style)) {
+    const StylePreset* preset = PresetOf(style);
+    if (!preset) return;
+    {
+        // One notice for the whole preset.
+        ChangeBatch batch(*this);
         FBorderColor = preset->Outline;
-        FPanelAppearanceLight->SetLook(PanelLook(*preset, preset->Light));
-        FPanelAppearanceDark->SetLook(PanelLook(*preset, preset->Dark));
+        FPanelAppearanceLight->SetAllLooks(PanelLooks(*preset, preset->Light));
+        FPanelAppearanceDark->SetAllLooks(PanelLooks(*preset, preset->Dark));
     }
     Changed();
-}
-
-void TAdvOfficeStatusBarOfficeStyler::SetBorderColor(vcl::TColor color) {
-    FBorderColor = color;
-    Changed();
-}
-
-void TAdvOfficeStatusBarOfficeStyler::AddControl(vcl::TControl* control) {
-    if (std::find(FControls.begin(), FControls.end(), control) != FControls.end()) return;
-    FControls.push_back(control);
-    FreeNotification(control);
-}
-
-void TAdvOfficeStatusBarOfficeStyler::RemoveControl(vcl::TControl* control) {
-    std::erase(FControls, control);
-    RemoveFreeNotification(control);
-}
-
-void TAdvOfficeStatusBarOfficeStyler::Notification(TComponent* component, classes::Operation operation) {
-    TComponent::Notification(component, operation);
-    if (operation == classes::Operation::Remove)
-        std::erase_if(FControls, [component](const vcl::TControl* c) { return c == component; });
-}
-
-void TAdvOfficeStatusBarOfficeStyler::Changed() {
-    for (vcl::TControl* control : FControls) control->Invalidate();
 }
 
 }  // namespace pack

@@ -2,7 +2,7 @@
 
 #include "ClassInfo.h"
 #include "Properties.h"
-#include "core/ChangeField.h"
+#include "ValueField.h"
 #include "statusbar/AdvOfficeStatusPanels.h"
 
 namespace pack {
@@ -33,14 +33,14 @@ const classes::TClassInfo& TAdvOfficeStatusPanel::StaticClassInfo() {
     static const TClassInfo info = [] {
         using P = TAdvOfficeStatusPanel;
         TClassInfo c("TAdvOfficeStatusPanel", &TCollectionItem::StaticClassInfo());
-        c.Add(IntegerProperty("Width", &P::SetWidth));
-        c.Add(IntegerProperty("MinWidth", &P::SetMinWidth));
-        c.Add(EnumProperty("AppearanceStyle", &P::SetAppearanceStyle, AppearanceStyleNames));
-        c.Add(EnumProperty("Style", &P::SetStyle, StyleNames));
-        c.Add(EnumProperty("Alignment", &P::SetAlignment, AlignmentNames));
-        c.Add(StringProperty("Text", &P::SetText));
-        c.Add(StringProperty("DateFormat", &P::SetDateFormat));
-        c.Add(StringProperty("TimeFormat", &P::SetTimeFormat));
+        c.Add(IntegerField("Width", &P::FWidth));
+        c.Add(IntegerField("MinWidth", &P::FMinWidth));
+        c.Add(EnumField("AppearanceStyle", &P::FAppearanceStyle, AppearanceStyleNames));
+        c.Add(EnumField("Style", &P::FStyle, StyleNames));
+        c.Add(EnumField("Alignment", &P::FAlignment, AlignmentNames));
+        c.Add(StringField("Text", &P::FText));
+        c.Add(StringField("DateFormat", &P::FDateFormat));
+        c.Add(StringField("TimeFormat", &P::FTimeFormat));
         c.Add(ObjectProperty("Progress", &P::Progress));
         return c;
     }();
@@ -50,38 +50,6 @@ const classes::TClassInfo& TAdvOfficeStatusPanel::StaticClassInfo() {
 TAdvOfficeStatusPanel::TAdvOfficeStatusPanel(classes::TCollection& collection)
     : TCollectionItem(collection), FProgress(std::make_unique<TStatusPanelProgress>()) {
     FProgress->OnChange = [this] { Changed(); };
-}
-
-void TAdvOfficeStatusPanel::SetWidth(int value) {
-    if (ChangeField(FWidth, value)) Changed();
-}
-
-void TAdvOfficeStatusPanel::SetMinWidth(int value) {
-    if (ChangeField(FMinWidth, value)) Changed();
-}
-
-void TAdvOfficeStatusPanel::SetAppearanceStyle(TPanelAppearanceStyle value) {
-    if (ChangeField(FAppearanceStyle, value)) Changed();
-}
-
-void TAdvOfficeStatusPanel::SetStyle(TAdvOfficeStatusPanelStyle value) {
-    if (ChangeField(FStyle, value)) Changed();
-}
-
-void TAdvOfficeStatusPanel::SetAlignment(TAlignment value) {
-    if (ChangeField(FAlignment, value)) Changed();
-}
-
-void TAdvOfficeStatusPanel::SetText(const std::string& value) {
-    if (ChangeField(FText, value)) Changed();
-}
-
-void TAdvOfficeStatusPanel::SetDateFormat(const std::string& value) {
-    if (ChangeField(FDateFormat, value)) Changed();
-}
-
-void TAdvOfficeStatusPanel::SetTimeFormat(const std::string& value) {
-    if (ChangeField(FTimeFormat, value)) Changed();
 }
 
 bool TAdvOfficeStatusPanel::ShowsText() const {

@@ -22,29 +22,21 @@ public:
     explicit TAdvOfficeStatusPanel(classes::TCollection& collection);
 
     int Width() const { return FWidth; }
-    void SetWidth(int value);
     int MinWidth() const { return FMinWidth; }
-    void SetMinWidth(int value);
     TPanelAppearanceStyle AppearanceStyle() const { return FAppearanceStyle; }
-    void SetAppearanceStyle(TPanelAppearanceStyle value);
     TAdvOfficeStatusPanelStyle Style() const { return FStyle; }
-    void SetStyle(TAdvOfficeStatusPanelStyle value);
     TAlignment Alignment() const { return FAlignment; }
-    void SetAlignment(TAlignment value);
     const std::string& Text() const { return FText; }
-    void SetText(const std::string& value);
     const std::string& DateFormat() const { return FDateFormat; }
-    void SetDateFormat(const std::string& value);
     const std::string& TimeFormat() const { return FTimeFormat; }
-    void SetTimeFormat(const std::string& value);
     TStatusPanelProgress* Progress() const { return FProgress.get(); }
 
     // Whether the panel's style is one that shows its Text.
     bool ShowsText() const;
-
-private:
+    // A value changed: the status bar that holds the panel shows it.
     void Changed();
 
+private:
     int FWidth = 50;
     int FMinWidth = 20;
     TPanelAppearanceStyle FAppearanceStyle = TPanelAppearanceStyle::psLight;

@@ -1,59 +1,36 @@
 #include "statusbar/StatusBarPanelAppearance.h"
 
 #include "ClassInfo.h"
-#include "ColorField.h"
-#include "Properties.h"
-#include "core/ChangeField.h"
+#include "ValueField.h"
 
 namespace pack {
 
+std::span<const StateLookMember<TStatusBarPanelAppearance>> TStatusBarPanelAppearance::Looks() {
+    using A = TStatusBarPanelAppearance;
+    static constexpr StateLookMember<A> looks[] = {{"", &A::FNormal}, {"Hot", &A::FHot}, {"Down", &A::FDown}};
+    return looks;
+}
+
 const classes::TClassInfo& TStatusBarPanelAppearance::StaticClassInfo() {
-    using namespace classes;
-    static const TClassInfo info = [] {
-        static constexpr struct {
-            const char* Name;
-            vcl::TColor TStatusPanelLook::*Member;
-        } colors[] = {
-            {"BorderColor", &TStatusPanelLook::BorderColor},
-            {"BorderColorHot", &TStatusPanelLook::BorderColorHot},
-            {"BorderColorDown", &TStatusPanelLook::BorderColorDown},
-            {"Color", &TStatusPanelLook::Color},
-            {"ColorTo", &TStatusPanelLook::ColorTo},
-            {"ColorHot", &TStatusPanelLook::ColorHot},
-            {"ColorHotTo", &TStatusPanelLook::ColorHotTo},
-            {"ColorDown", &TStatusPanelLook::ColorDown},
-            {"ColorDownTo", &TStatusPanelLook::ColorDownTo},
-            {"ColorMirror", &TStatusPanelLook::ColorMirror},
-            {"ColorMirrorTo", &TStatusPanelLook::ColorMirrorTo},
-            {"ColorMirrorHot", &TStatusPanelLook::ColorMirrorHot},
-            {"ColorMirrorHotTo", &TStatusPanelLook::ColorMirrorHotTo},
-            {"ColorMirrorDown", &TStatusPanelLook::ColorMirrorDown},
-            {"ColorMirrorDownTo", &TStatusPanelLook::ColorMirrorDownTo},
-            {"TextColor", &TStatusPanelLook::TextColor},
-            {"TextColorHot", &TStatusPanelLook::TextColorHot},
-            {"TextColorDown", &TStatusPanelLook::TextColorDown},
-        };
-        TClassInfo c("TStatusBarPanelAppearance", &TPersistent::StaticClassInfo());
-        for (const auto& color : colors) c.Add(vcl::ColorField<TStatusBarPanelAppearance>(color.Name, color.Member));
-        c.Add(SetProperty("TextStyle", &TStatusBarPanelAppearance::SetTextStyle, vcl::FontStyleNames));
+    using A = TStatusBarPanelAppearance;
+    static const classes::TClassInfo info = [] {
+        classes::TClassInfo c("TStatusBarPanelAppearance", &TAppearanceSet::StaticClassInfo());
+        for (const auto& look : Looks()) {
+            AddLookFields(c, look.Member, look.Name, FaceColorNames);
+            AddLookFields(c, look.Member, look.Name, TextColorNames);
+        }
+        c.Add(classes::SetField("TextStyle", &A::FTextStyle, vcl::FontStyleNames));
         return c;
     }();
     return info;
 }
 
-TStatusBarPanelAppearance::TStatusBarPanelAppearance() : TStatusPanelLook{} {}
-
-void TStatusBarPanelAppearance::SetLook(const TStatusPanelLook& look) {
-    static_cast<TStatusPanelLook&>(*this) = look;
+void TStatusBarPanelAppearance::SetAllLooks(const TStatusPanelLooks& looks) {
+    FNormal = looks.Normal;
+    FHot = looks.Hot;
+    FDown = looks.Down;
+    FTextStyle = looks.TextStyle;
     Changed();
-}
-
-void TStatusBarPanelAppearance::SetTextStyle(vcl::TFontStyles style) {
-    if (ChangeField(TextStyle, style)) Changed();
-}
-
-void TStatusBarPanelAppearance::Changed() {
-    if (OnChange) OnChange();
 }
 
 }  // namespace pack

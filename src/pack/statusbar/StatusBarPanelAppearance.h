@@ -1,41 +1,45 @@
 // How a status bar panel looks in each of its states (normal, hot, down): a
 // vertical gradient with an optional mirrored lower half, a border and the
-// text's colour and styles. A status bar styler holds one for light panels
-// and one for dark ones.
+// text's colour, and the text's styles. A status bar styler holds one for
+// light panels and one for dark ones.
 #pragma once
 
-#include <functional>
+#include <span>
 
 #include "Colors.h"
 #include "Font.h"
-#include "Object.h"
+#include "core/AppearanceSet.h"
+#include "core/StateLook.h"
 
 namespace pack {
 
-// The 19 values as plain data, so that a styler's presets can be tables of them.
-// A mirror colour of clNone means the panel has no mirrored lower half.
-struct TStatusPanelLook {
-    vcl::TColor BorderColor, BorderColorHot, BorderColorDown;
-    vcl::TColor Color, ColorTo, ColorHot, ColorHotTo, ColorDown, ColorDownTo;
-    vcl::TColor ColorMirror, ColorMirrorTo, ColorMirrorHot, ColorMirrorHotTo, ColorMirrorDown, ColorMirrorDownTo;
-    vcl::TColor TextColor, TextColorHot, TextColorDown;
+enum class TStatusPanelState { Normal, Hot, Down };
+
+// All values of a panel appearance at once, so that a styler's presets can be
+// tables of them. A look whose mirror colours are clNone has no mirrored lower half.
+struct TStatusPanelLooks {
+    TStateLook Normal, Hot, Down;
     vcl::TFontStyles TextStyle;
+
+    bool operator==(const TStatusPanelLooks&) const = default;
 };
 
-// The values are private so that every change goes through Changed(); stored
-// forms set the colours one by one through ColorField.
-class TStatusBarPanelAppearance : public classes::TPersistent, private TStatusPanelLook {
+class TStatusBarPanelAppearance : public TAppearanceSet {
 public:
     DECLARE_CLASS_INFO()
-    TStatusBarPanelAppearance();
 
-    const TStatusPanelLook& Look() const { return *this; }
-    void SetLook(const TStatusPanelLook& look);
-    void SetTextStyle(vcl::TFontStyles style);
+    const TStateLook& Look(TStatusPanelState state) const { return this->*Looks()[static_cast<size_t>(state)].Member; }
+    vcl::TFontStyles TextStyle() const { return FTextStyle; }
+    TStatusPanelLooks AllLooks() const { return {FNormal, FHot, FDown, FTextStyle}; }
+    // Takes every value at once, telling OnChange once.
+    void SetAllLooks(const TStatusPanelLooks& looks);
 
-    void Changed();
-    // Told after every change, so the styler can have its status bars repainted.
-    std::function<void()> OnChange;
+private:
+    // In the order of TStatusPanelState.
+    static std::span<const StateLookMember<TStatusBarPanelAppearance>> Looks();
+
+    TStateLook FNormal, FHot, FDown;
+    vcl::TFontStyles FTextStyle;
 };
 
 }  // namespace pack

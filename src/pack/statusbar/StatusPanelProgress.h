@@ -3,35 +3,25 @@
 // level's colour is used up to the percentage where the next level starts.
 #pragma once
 
-#include <functional>
-
 #include "Colors.h"
-#include "Object.h"
+#include "NotifyPersistent.h"
 
 namespace pack {
 
 enum class TProgressIndication { piPercentage, piAbsolute, piNone };
 
-class TStatusPanelProgress : public classes::TPersistent {
+class TStatusPanelProgress : public classes::TNotifyPersistent {
 public:
     DECLARE_CLASS_INFO()
 
     TProgressIndication Indication() const { return FIndication; }
-    void SetIndication(TProgressIndication value);
     int Min() const { return FMin; }
-    void SetMin(int value);
     int Max() const { return FMax; }
-    void SetMax(int value);
     int Position() const { return FPosition; }
-    void SetPosition(int value);
     int Level1Perc() const { return FLevel1Perc; }
-    void SetLevel1Perc(int value);
     int Level2Perc() const { return FLevel2Perc; }
-    void SetLevel2Perc(int value);
     bool ShowBorder() const { return FShowBorder; }
-    void SetShowBorder(bool value);
     bool Stacked() const { return FStacked; }
-    void SetStacked(bool value);
 
     vcl::TColor BackGround() const { return FBackGround; }
     vcl::TColor BorderColor() const { return FBorderColor; }
@@ -43,10 +33,6 @@ public:
     vcl::TColor Level2ColorTo() const { return FLevel2ColorTo; }
     vcl::TColor Level3Color() const { return FLevel3Color; }
     vcl::TColor Level3ColorTo() const { return FLevel3ColorTo; }
-
-    void Changed();
-    // Told after every change, so the panel's status bar can repaint.
-    std::function<void()> OnChange;
 
 private:
     TProgressIndication FIndication = TProgressIndication::piPercentage;

@@ -20,6 +20,7 @@
 #include "Form.h"
 #include "FormLoader.h"
 #include "PackUnits.h"
+#include "PropertyPath.h"
 #include "Snapshot.h"
 #include "TextFormParser.h"
 #include "buttons/AdvGlowButton.h"
@@ -462,6 +463,11 @@ TEST_P(GlowButtonRepaint, FollowsChangesThatShow) {
     EXPECT_EQ(GetUpdateRect(Button(), nullptr, FALSE) != FALSE, GetParam().Repaints);
 }
 
+// Sets a stored Boolean of the button as a stored form sets it.
+void SetStored(pack::TAdvGlowButton& button, const char* name, bool value) {
+    classes::AssignPropertyPath(button, name, classes::FormValue::Boolean(value));
+}
+
 void StoreAppearanceColor(pack::TAdvGlowButton& button, TColor color) {
     pack::TGlowButtonAppearance& appearance = *button.Appearance();
     appearance.ClassInfo().FindProperty("Color")->Assign(appearance, classes::FormValue::Int(color));
@@ -469,19 +475,19 @@ void StoreAppearanceColor(pack::TAdvGlowButton& button, TColor color) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, GlowButtonRepaint,
-    ::testing::Values(ChangeCase{"AppearanceAssigned",
-                                 [](pack::TAdvGlowButton& b) { b.Appearance()->Assign(pack::TGlowButtonAppearance()); },
-                                 true},
-                      ChangeCase{"AppearanceColourStored",
-                                 [](pack::TAdvGlowButton& b) { StoreAppearanceColor(b, vcl::clRed); }, true},
-                      ChangeCase{"AppearanceColourStoredAgain",
-                                 [](pack::TAdvGlowButton& b) { StoreAppearanceColor(b, 16643823); }, false},
-                      ChangeCase{"CaptionChanged", [](pack::TAdvGlowButton& b) { b.SetCaption("Again"); }, true},
-                      ChangeCase{"FontChanged", [](pack::TAdvGlowButton& b) { b.Font()->SetHeight(-15); }, true},
-                      ChangeCase{"WordWrapSwitchedOff", [](pack::TAdvGlowButton& b) { b.SetWordWrap(false); }, true},
-                      ChangeCase{"RoundedSwitchedOff", [](pack::TAdvGlowButton& b) { b.SetRounded(false); }, true},
-                      ChangeCase{"RoundedKeptOn", [](pack::TAdvGlowButton& b) { b.SetRounded(true); }, false},
-                      ChangeCase{"Disabled", [](pack::TAdvGlowButton& b) { b.SetEnabled(false); }, true}),
+    ::testing::Values(
+        ChangeCase{"AppearanceAssigned",
+                   [](pack::TAdvGlowButton& b) { b.Appearance()->Assign(pack::TGlowButtonAppearance()); }, true},
+        ChangeCase{"AppearanceColourStored", [](pack::TAdvGlowButton& b) { StoreAppearanceColor(b, vcl::clRed); },
+                   true},
+        ChangeCase{"AppearanceColourStoredAgain", [](pack::TAdvGlowButton& b) { StoreAppearanceColor(b, 16643823); },
+                   false},
+        ChangeCase{"CaptionChanged", [](pack::TAdvGlowButton& b) { b.SetCaption("Again"); }, true},
+        ChangeCase{"FontChanged", [](pack::TAdvGlowButton& b) { b.Font()->SetHeight(-15); }, true},
+        ChangeCase{"WordWrapSwitchedOff", [](pack::TAdvGlowButton& b) { SetStored(b, "WordWrap", false); }, true},
+        ChangeCase{"RoundedSwitchedOff", [](pack::TAdvGlowButton& b) { SetStored(b, "Rounded", false); }, true},
+        ChangeCase{"RoundedKeptOn", [](pack::TAdvGlowButton& b) { SetStored(b, "Rounded", true); }, false},
+        ChangeCase{"Disabled", [](pack::TAdvGlowButton& b) { b.SetEnabled(false); }, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -15,10 +15,10 @@ namespace {
 
 using pack::TGDIPGradient;
 using pack::TGlowButtonAppearance;
-using pack::TGlowButtonLook;
 using pack::TGlowButtonState;
+using pack::TStateLook;
 
-// The names the stored forms use, one row per look, in the order of TGlowButtonLook's values.
+// The names the stored forms use, one row per look, in the order of TStateLook's values.
 struct LookNames {
     TGlowButtonState State;
     std::array<const char*, 7> Names;
@@ -45,7 +45,7 @@ constexpr size_t ColorCount = 5;  // the first five values of a look are colours
 
 constexpr const char* DirectionNames[] = {"ggRadial", "ggVertical", "ggDiagonalForward", "ggDiagonalBackward"};
 
-std::array<int64_t, 7> Values(const TGlowButtonLook& look) {
+std::array<int64_t, 7> Values(const TStateLook& look) {
     return {look.Color,
             look.ColorTo,
             look.ColorMirror,
@@ -136,7 +136,7 @@ TEST(GlowButtonAppearance, RejectsValuesOfTheWrongKind) {
 TEST(GlowButtonAppearance, DisabledLookDefaultsToGreyBorderAndRadialGradients) {
     const TGlowButtonAppearance appearance;
     for (const LookNames& look : Looks) {
-        const TGlowButtonLook values = appearance.Look(look.State);
+        const TStateLook values = appearance.Look(look.State);
         const TGDIPGradient expected =
             look.State == TGlowButtonState::Disabled ? TGDIPGradient::ggRadial : TGDIPGradient::ggVertical;
         EXPECT_EQ(values.Gradient, expected) << look.Names[5];

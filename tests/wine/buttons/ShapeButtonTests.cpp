@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "PropertyPath.h"
 #include "Snapshot.h"
 #include "StylerTestForm.h"
 #include "buttons/AdvShapeButton.h"
@@ -102,8 +103,9 @@ TEST_F(ShapeButton, KeepsItsStoredSettings) {
     EXPECT_FALSE(button.TabStop());
     EXPECT_FALSE(button.ParentFont());
     EXPECT_EQ(button.Font()->Color(), vcl::clWhite);
-    EXPECT_EQ(button.Appearance()->Shape, pack::TAdvButtonShape::bsOrb);
-    EXPECT_EQ(button.Appearance()->BorderColorHot, 13993796) << "the class default, not stored";
+    EXPECT_EQ(button.Appearance()->Shape(), pack::TAdvButtonShape::bsOrb);
+    EXPECT_EQ(button.Appearance()->Look(pack::ShapeButtonState::Hot).BorderColor, 13993796)
+        << "the class default, not stored";
     EXPECT_EQ(button.Version(), "5.0.1.2");
 }
 
@@ -125,7 +127,7 @@ TEST_F(ShapeButton, ChangeStylePlacesItBelowThePagersCaptionArea) {
         Button().SetBounds(10, 5, 40, 20);
         Button().ChangeStyle(true, tsOffice2010Blue);
         EXPECT_EQ(Bounds(Button()), (std::array{0, c.Top, 55, 24})) << c.Name;
-        EXPECT_EQ(Button().Appearance()->Shape, pack::TAdvButtonShape::bsRectangle) << c.Name;
+        EXPECT_EQ(Button().Appearance()->Shape(), pack::TAdvButtonShape::bsRectangle) << c.Name;
     }
 }
 
@@ -231,6 +233,57 @@ TEST_F(ShapeButton, ItsTextIsWrittenInTheFontsColour) {
         for (int x = 15; x < 40; ++x)
             if (testsupport::ColorNear(shot.Pixel(x, y), vcl::clWhite, 40)) ++white;
     EXPECT_GT(white, 0) << "the text \"File\" in white";
+}
+
+// Every stored colour name of the application button reaches its own look's
+// value and no other: the hot and down looks name their lower gradient
+// "ColorHotMirror", the others "ColorMirrorDisabled".
+TEST(ShapeButtonAppearance, EachStoredColourNameSetsOnlyItsOwnValue) {
+    using pack::ShapeButtonState;
+    using pack::TStateLook;
+    struct NameCase {
+        const char* Name;
+        ShapeButtonState State;
+        TColor TStateLook::*Member;
+    };
+    constexpr ShapeButtonState Normal = ShapeButtonState::Normal, Hot = ShapeButtonState::Hot,
+                               Down = ShapeButtonState::Down, Disabled = ShapeButtonState::Disabled;
+    const NameCase names[] = {
+        {"BorderColor", Normal, &TStateLook::BorderColor},
+        {"BorderColorHot", Hot, &TStateLook::BorderColor},
+        {"BorderColorDown", Down, &TStateLook::BorderColor},
+        {"BorderColorDisabled", Disabled, &TStateLook::BorderColor},
+        {"InnerBorderColor", Normal, &TStateLook::InnerBorderColor},
+        {"InnerBorderColorHot", Hot, &TStateLook::InnerBorderColor},
+        {"InnerBorderColorDown", Down, &TStateLook::InnerBorderColor},
+        {"InnerBorderColorDisabled", Disabled, &TStateLook::InnerBorderColor},
+        {"Color", Normal, &TStateLook::Color},
+        {"ColorTo", Normal, &TStateLook::ColorTo},
+        {"ColorHot", Hot, &TStateLook::Color},
+        {"ColorHotTo", Hot, &TStateLook::ColorTo},
+        {"ColorDown", Down, &TStateLook::Color},
+        {"ColorDownTo", Down, &TStateLook::ColorTo},
+        {"ColorDisabled", Disabled, &TStateLook::Color},
+        {"ColorDisabledTo", Disabled, &TStateLook::ColorTo},
+        {"ColorMirror", Normal, &TStateLook::ColorMirror},
+        {"ColorMirrorTo", Normal, &TStateLook::ColorMirrorTo},
+        {"ColorHotMirror", Hot, &TStateLook::ColorMirror},
+        {"ColorHotMirrorTo", Hot, &TStateLook::ColorMirrorTo},
+        {"ColorDownMirror", Down, &TStateLook::ColorMirror},
+        {"ColorDownMirrorTo", Down, &TStateLook::ColorMirrorTo},
+        {"ColorMirrorDisabled", Disabled, &TStateLook::ColorMirror},
+        {"ColorMirrorDisabledTo", Disabled, &TStateLook::ColorMirrorTo},
+    };
+    constexpr TColor Marker = 0x123456;
+    for (const NameCase& set : names) {
+        pack::TShapeButtonAppearance appearance;
+        classes::AssignPropertyPath(appearance, set.Name, classes::FormValue::Int(Marker));
+        for (const NameCase& read : names) {
+            const bool marked = appearance.Look(read.State).*read.Member == Marker;
+            EXPECT_EQ(marked, read.State == set.State && read.Member == set.Member)
+                << set.Name << " as seen through " << read.Name;
+        }
+    }
 }
 
 }  // namespace

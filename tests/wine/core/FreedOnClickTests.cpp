@@ -16,6 +16,7 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "PropertyPath.h"
 #include "buttons/AdvGlowButton.h"
 #include "buttons/AdvShapeButton.h"
 #include "ribbon/AdvToolBar.h"
@@ -138,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SelfFreeing{"GroupOptionIndicator",
                                   [](vcl::TForm& form, vcl::TWinControl*& control) {
                                       auto* group = MakeOn<pack::TAdvToolBar>(form);
-                                      group->SetShowRightHandle(false);
+                                      classes::AssignPropertyPath(*group, "ShowRightHandle",
+                                                                  classes::FormValue::Boolean(false));
                                       group->SetOnOptionClick([group](classes::TObject*) { delete group; });
                                       control = group;
                                       return CentrePoint(group->OptionIndicatorRect());

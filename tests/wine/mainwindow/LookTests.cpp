@@ -45,8 +45,8 @@ TEST_P(PaintedColour, IsTheStoredOne) {
 }
 
 // The page (95 rows) below its top border line and above its bottom one; the
-// status bar (19 rows), its outline and the panels inside it (rows 1 to 17);
-// the application button (24 rows) with its two borders and its body.
+// quick access toolbar (25 rows) with its border and body; the status bar (19 rows), its outline and the panels inside
+// it (rows 1 to 17); the application button (24 rows) with its two borders and its body.
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, PaintedColour,
     ::testing::Values(
@@ -56,6 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         ColourSample{"PageBorderLeft", Field(&TTMSForm3::AdvPage1), {0, 50}, 13087391, Exact},
         ColourSample{"CaptionAreaTop", Field(&TTMSForm3::AdvToolBarPager1), {300, 0}, 16775925, GradientEnd},
         ColourSample{"CaptionAreaLow", Field(&TTMSForm3::AdvToolBarPager1), {300, 22}, 15389631, GradientEnd},
+        ColourSample{"QuickAccessToolBarBorder", Field(&TTMSForm3::AdvQuickAccessToolBar1), {40, 0}, 13087391, Exact},
+        ColourSample{
+            "QuickAccessToolBarNearTop", Field(&TTMSForm3::AdvQuickAccessToolBar1), {40, 1}, 16643823, GradientEnd},
+        ColourSample{
+            "QuickAccessToolBarNearBottom", Field(&TTMSForm3::AdvQuickAccessToolBar1), {40, 23}, 15784647, LastStep},
         ColourSample{"ApplicationButtonOuterBorder", Field(&TTMSForm3::AdvShapeButton1), {20, 0}, 10569759, Exact},
         ColourSample{"ApplicationButtonInnerBorder", Field(&TTMSForm3::AdvShapeButton1), {20, 1}, 15042372, Exact},
         ColourSample{"ApplicationButtonBodyTop", Field(&TTMSForm3::AdvShapeButton1), {5, 2}, 14318910, GradientEnd},
@@ -238,7 +243,7 @@ TEST(MainWindowLook, RepaintingAndHoveringKeepTheGdiObjectCountFlat) {
 TEST(MainWindowLook, HasNoTitleText) {
     TTMSForm3& form = MainWindow();
     EXPECT_EQ(testsupport::WindowText(form.Handle()), L"");
-    EXPECT_EQ(form.AdvToolBarPager1->PagerCaption()->Caption, "");
+    EXPECT_EQ(form.AdvToolBarPager1->PagerCaption()->Caption(), "");
 }
 
 // Between the quick access toolbar and the caption buttons each row of the

@@ -10,6 +10,7 @@
 
 #include "Application.h"
 #include "FontMetrics.h"
+#include "PropertyPath.h"
 #include "Snapshot.h"
 #include "StylerTestForm.h"
 #include "buttons/AdvGlowButton.h"
@@ -117,11 +118,11 @@ TEST_F(RibbonTest, LayoutFollowsTheSettingsThatMoveItsParts) {
     Make();
     TAdvToolBarPager& pager = Pager();
     const RECT tab = pager.TabRect(0);
-    pager.TabSettings()->SetHeight(30);
+    classes::AssignPropertyPath(pager, "TabSettings.Height", classes::FormValue::Int(30));
     EXPECT_EQ(pager.TabRowRect().bottom, 27 + 30);
     EXPECT_EQ(pager.PageRect().top, 57);
     EXPECT_EQ(Form->Get<pack::TAdvPage>("AdvPage1").Top(), 57) << "the page follows the layout";
-    pager.PagerCaption()->SetHeight(40);
+    classes::AssignPropertyPath(pager, "Caption.Height", classes::FormValue::Int(40));
     EXPECT_EQ(pager.TabRowRect().top, 40);
     EXPECT_EQ(pager.HitTest({300, 35}).Part, PagerPart::Caption);
     Form->Get<pack::TAdvPage>("AdvPage1").SetCaption("A much longer tab text");

@@ -13,6 +13,7 @@
 #include "Form.h"
 #include "FormLoader.h"
 #include "PackUnits.h"
+#include "PropertyPath.h"
 #include "Snapshot.h"
 #include "TextFormParser.h"
 #include "statusbar/AdvOfficeStatusBar.h"
@@ -24,7 +25,9 @@ using pack::TAdvOfficeStatusBar;
 using pack::TAdvOfficeStatusBarOfficeStyler;
 using pack::TAdvOfficeStatusPanel;
 using pack::TOfficeStatusBarStyle;
-using pack::TStatusPanelLook;
+using pack::TStateLook;
+using pack::TStatusBarPanelAppearance;
+using pack::TStatusPanelState;
 using vcl::clNone;
 using vcl::TColor;
 
@@ -33,29 +36,32 @@ using vcl::TColor;
 // The Office 2010 blue panel looks, colour by colour: light, then dark.
 struct LookColor {
     const char* Name;
-    TColor TStatusPanelLook::*Member;
+    TStatusPanelState State;
+    TColor TStateLook::*Member;
     TColor Light, Dark;
 };
 
+constexpr TStatusPanelState Normal = TStatusPanelState::Normal, Hot = TStatusPanelState::Hot,
+                            Down = TStatusPanelState::Down;
 constexpr LookColor Office2010Blue[] = {
-    {"BorderColor", &TStatusPanelLook::BorderColor, clNone, clNone},
-    {"BorderColorHot", &TStatusPanelLook::BorderColorHot, 5819121, 5819121},
-    {"BorderColorDown", &TStatusPanelLook::BorderColorDown, 3181250, 3181250},
-    {"Color", &TStatusPanelLook::Color, 16643823, 16181468},
-    {"ColorTo", &TStatusPanelLook::ColorTo, 15784647, 10981241},
-    {"ColorHot", &TStatusPanelLook::ColorHot, 14285309, 14285309},
-    {"ColorHotTo", &TStatusPanelLook::ColorHotTo, 9102333, 9102333},
-    {"ColorDown", &TStatusPanelLook::ColorDown, 8122111, 8122111},
-    {"ColorDownTo", &TStatusPanelLook::ColorDownTo, 7131391, 7131391},
-    {"ColorMirror", &TStatusPanelLook::ColorMirror, clNone, clNone},
-    {"ColorMirrorTo", &TStatusPanelLook::ColorMirrorTo, clNone, clNone},
-    {"ColorMirrorHot", &TStatusPanelLook::ColorMirrorHot, 9102333, 9102333},
-    {"ColorMirrorHotTo", &TStatusPanelLook::ColorMirrorHotTo, 14285309, 14285309},
-    {"ColorMirrorDown", &TStatusPanelLook::ColorMirrorDown, 7131391, 7131391},
-    {"ColorMirrorDownTo", &TStatusPanelLook::ColorMirrorDownTo, 8122111, 8122111},
-    {"TextColor", &TStatusPanelLook::TextColor, 7551263, 7551263},
-    {"TextColorHot", &TStatusPanelLook::TextColorHot, 7551263, 7551263},
-    {"TextColorDown", &TStatusPanelLook::TextColorDown, 7551263, 7551263},
+    {"BorderColor", Normal, &TStateLook::BorderColor, clNone, clNone},
+    {"BorderColorHot", Hot, &TStateLook::BorderColor, 5819121, 5819121},
+    {"BorderColorDown", Down, &TStateLook::BorderColor, 3181250, 3181250},
+    {"Color", Normal, &TStateLook::Color, 16643823, 16181468},
+    {"ColorTo", Normal, &TStateLook::ColorTo, 15784647, 10981241},
+    {"ColorHot", Hot, &TStateLook::Color, 14285309, 14285309},
+    {"ColorHotTo", Hot, &TStateLook::ColorTo, 9102333, 9102333},
+    {"ColorDown", Down, &TStateLook::Color, 8122111, 8122111},
+    {"ColorDownTo", Down, &TStateLook::ColorTo, 7131391, 7131391},
+    {"ColorMirror", Normal, &TStateLook::ColorMirror, clNone, clNone},
+    {"ColorMirrorTo", Normal, &TStateLook::ColorMirrorTo, clNone, clNone},
+    {"ColorMirrorHot", Hot, &TStateLook::ColorMirror, 9102333, 9102333},
+    {"ColorMirrorHotTo", Hot, &TStateLook::ColorMirrorTo, 14285309, 14285309},
+    {"ColorMirrorDown", Down, &TStateLook::ColorMirror, 7131391, 7131391},
+    {"ColorMirrorDownTo", Down, &TStateLook::ColorMirrorTo, 8122111, 8122111},
+    {"TextColor", Normal, &TStateLook::TextColor, 7551263, 7551263},
+    {"TextColorHot", Hot, &TStateLook::TextColor, 7551263, 7551263},
+    {"TextColorDown", Down, &TStateLook::TextColor, 7551263, 7551263},
 };
 constexpr TColor Office2010BlueOutline = 10981241;
 
@@ -168,9 +174,9 @@ private:
     std::unique_ptr<vcl::TForm> FForm;
 };
 
-void ExpectLook(const TStatusPanelLook& look, TColor LookColor::*column) {
-    for (const LookColor& c : Office2010Blue) EXPECT_EQ(look.*c.Member, c.*column) << c.Name;
-    EXPECT_TRUE(look.TextStyle.Empty());
+void ExpectLook(const TStatusBarPanelAppearance& appearance, TColor LookColor::*column) {
+    for (const LookColor& c : Office2010Blue) EXPECT_EQ(appearance.Look(c.State).*c.Member, c.*column) << c.Name;
+    EXPECT_TRUE(appearance.TextStyle().Empty());
 }
 
 // --- Place and size -------------------------------------------------------------
@@ -271,32 +277,30 @@ TEST(StatusPanel, ReadsEachStoredSetting) {
 TEST_F(StatusBarTest, StylerHoldsTheOffice2010BlueLooks) {
     EXPECT_EQ(Styler->Style(), TOfficeStatusBarStyle::psOffice2010Blue);
     EXPECT_EQ(Styler->BorderColor(), Office2010BlueOutline);
-    ExpectLook(Styler->PanelAppearanceLight()->Look(), &LookColor::Light);
-    ExpectLook(Styler->PanelAppearanceDark()->Look(), &LookColor::Dark);
+    ExpectLook(*Styler->PanelAppearanceLight(), &LookColor::Light);
+    ExpectLook(*Styler->PanelAppearanceDark(), &LookColor::Dark);
 }
 
 TEST_F(StatusBarTest, SettingTheCurrentStyleAgainKeepsChangedColours) {
-    TStatusPanelLook changed = Styler->PanelAppearanceLight()->Look();
-    changed.Color = vcl::clRed;
-    Styler->PanelAppearanceLight()->SetLook(changed);
+    classes::AssignPropertyPath(*Styler, "PanelAppearanceLight.Color", classes::FormValue::Int(vcl::clRed));
     Styler->SetStyle(TOfficeStatusBarStyle::psOffice2010Blue);
-    EXPECT_EQ(Styler->PanelAppearanceLight()->Look().Color, vcl::clRed);
+    EXPECT_EQ(Styler->PanelAppearanceLight()->Look(Normal).Color, vcl::clRed);
 }
 
 TEST_F(StatusBarTest, AnotherStyleWritesItsPresetAndTheOffice2010BluePresetIsTheStoredOne) {
     Styler->SetStyle(TOfficeStatusBarStyle::psOffice2003Blue);
     EXPECT_NE(Styler->BorderColor(), Office2010BlueOutline);
-    EXPECT_NE(Styler->PanelAppearanceLight()->Look().Color, 16643823);
+    EXPECT_NE(Styler->PanelAppearanceLight()->Look(Normal).Color, 16643823);
     Styler->SetStyle(TOfficeStatusBarStyle::psOffice2010Blue);
     EXPECT_EQ(Styler->BorderColor(), Office2010BlueOutline);
-    ExpectLook(Styler->PanelAppearanceLight()->Look(), &LookColor::Light);
-    ExpectLook(Styler->PanelAppearanceDark()->Look(), &LookColor::Dark);
+    ExpectLook(*Styler->PanelAppearanceLight(), &LookColor::Light);
+    ExpectLook(*Styler->PanelAppearanceDark(), &LookColor::Dark);
 }
 
 TEST_F(StatusBarTest, CustomStyleKeepsTheColours) {
     Styler->SetStyle(TOfficeStatusBarStyle::psCustom);
     EXPECT_EQ(Styler->BorderColor(), Office2010BlueOutline);
-    ExpectLook(Styler->PanelAppearanceLight()->Look(), &LookColor::Light);
+    ExpectLook(*Styler->PanelAppearanceLight(), &LookColor::Light);
 }
 
 TEST(StatusBarStyler, StartsInTheOffice2003BlueStyle) {
@@ -311,14 +315,15 @@ TEST(StatusBarStyler, EveryStyleButCustomWritesAPreset) {
         if (style == TOfficeStatusBarStyle::psCustom) continue;
         TAdvOfficeStatusBarOfficeStyler styler(nullptr);
         styler.SetStyle(TOfficeStatusBarStyle::psCustom);
-        styler.SetBorderColor(clNone);
-        styler.PanelAppearanceLight()->SetLook({});
-        styler.PanelAppearanceDark()->SetLook({});
+        classes::AssignPropertyPath(styler, "BorderColor", classes::FormValue::Ident("clNone"));
+        const TStateLook black{0, 0, 0, 0, 0};
+        styler.PanelAppearanceLight()->SetAllLooks({black, black, black, {}});
+        styler.PanelAppearanceDark()->SetAllLooks({black, black, black, {}});
         styler.SetStyle(style);
         EXPECT_NE(styler.BorderColor(), clNone) << s;
-        EXPECT_NE(styler.PanelAppearanceLight()->Look().Color, 0) << s;
-        EXPECT_NE(styler.PanelAppearanceDark()->Look().ColorTo, 0) << s;
-        EXPECT_NE(styler.PanelAppearanceLight()->Look().ColorHot, 0) << s;
+        EXPECT_NE(styler.PanelAppearanceLight()->Look(Normal).Color, 0) << s;
+        EXPECT_NE(styler.PanelAppearanceDark()->Look(Normal).ColorTo, 0) << s;
+        EXPECT_NE(styler.PanelAppearanceLight()->Look(Hot).Color, 0) << s;
     }
 }
 
@@ -355,7 +360,7 @@ TEST_F(StatusBarTest, PaintsTheOutlineAndTheLightPanelGradient) {
 }
 
 TEST_F(StatusBarTest, PaintsADarkPanelWithTheDarkLook) {
-    Panel(1).SetAppearanceStyle(pack::TPanelAppearanceStyle::psDark);
+    classes::AssignPropertyPath(Panel(1), "AppearanceStyle", classes::FormValue::Ident("psDark"));
     const Snapshot shot(*Bar);
     EXPECT_TRUE(testsupport::ColorNear(shot.Pixel(130, 1), 16181468, GradientTolerance));
     EXPECT_TRUE(testsupport::ColorNear(shot.Pixel(130, 17), 10981241, GradientTolerance));
@@ -381,8 +386,8 @@ TColor Darkest(const Snapshot& shot, int from, int to) {
 }
 
 TEST_F(StatusBarTest, PaintsAPanelsTextLeftAlignedInTheLooksTextColour) {
-    Panel(2).SetStyle(pack::TAdvOfficeStatusPanelStyle::psText);
-    Panel(2).SetText("Ready");
+    classes::AssignPropertyPath(Panel(2), "Style", classes::FormValue::Ident("psText"));
+    classes::AssignPropertyPath(Panel(2), "Text", classes::FormValue::String("Ready"));
     const Snapshot shot(*Bar);
     // Panel 2 spans columns 181 to 310.
     EXPECT_TRUE(testsupport::ColorNear(Darkest(shot, 181, 215), 7551263, 40));
@@ -390,8 +395,8 @@ TEST_F(StatusBarTest, PaintsAPanelsTextLeftAlignedInTheLooksTextColour) {
 }
 
 TEST_F(StatusBarTest, ShowsNoTextForAProgressPanel) {
-    Panel(2).SetStyle(pack::TAdvOfficeStatusPanelStyle::psProgress);
-    Panel(2).SetText("Ready");
+    classes::AssignPropertyPath(Panel(2), "Style", classes::FormValue::Ident("psProgress"));
+    classes::AssignPropertyPath(Panel(2), "Text", classes::FormValue::String("Ready"));
     const Snapshot shot(*Bar);
     EXPECT_TRUE(testsupport::ColorNear(Darkest(shot, 181, 311), 15784647, GradientTolerance));
 }

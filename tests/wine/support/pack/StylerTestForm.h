@@ -61,11 +61,6 @@ public:
     using TWinControl::TWinControl;
 
     void ChangeStyle(bool AWin7, int AStyle) override { Changes.emplace_back(AWin7, AStyle); }
-    void ChangeMenu(vcl::TColor) override {}
-    void UpdateMenu() override {}
-    void HideMenu() override {}
-    void ShowMenuShortCuts() override {}
-    void HideMenuShortCuts() override {}
 
     std::vector<std::pair<bool, int>> Changes;
 };
