@@ -10,6 +10,7 @@
 
 #include "Application.h"
 #include "FontMetrics.h"
+#include "GdiHandles.h"
 #include "PropertyPath.h"
 #include "Snapshot.h"
 #include "StylerTestForm.h"
@@ -189,13 +190,12 @@ std::optional<TwelveThirteenths> FindTwelveThirteenths() {
     return std::nullopt;
 }
 
-// The screen's colour at a point of the window's client area.
+// What the window shows at a point of its client area, read from the window
+// itself (the desktop's own pixels may belong to another program's window);
+// a point that the window's parent or a child covers reads as CLR_INVALID.
 TColor OnScreen(HWND window, POINT p) {
-    ClientToScreen(window, &p);
-    HDC screen = GetDC(nullptr);
-    const TColor color = static_cast<TColor>(GetPixel(screen, p.x, p.y));
-    ReleaseDC(nullptr, screen);
-    return color;
+    const vcl::ClientDC dc(window);
+    return static_cast<TColor>(GetPixel(dc.DC(), p.x, p.y));
 }
 
 // Every height of the pager is 12 / 13 of the stored one.
@@ -208,13 +208,13 @@ TEST_F(RibbonTest, PagerScalesWithTheFormsTextHeight) {
     EXPECT_EQ(pager.Height(), expanded);
     EXPECT_EQ(pager.CaptionRect().bottom, MulDiv(27, 12, 13));
     EXPECT_EQ(pager.TabRowRect().bottom, captionAndTabs);
-    const pack::TAdvPage& page = Form->Get<pack::TAdvPage>("AdvPage1");
+    pack::TAdvPage& page = Form->Get<pack::TAdvPage>("AdvPage1");
     EXPECT_EQ(page.Top(), captionAndTabs);
     EXPECT_EQ(page.Top() + page.Height(), expanded - 1) << "the page ends above the pager's last row";
 
     // The page's bottom border and the pager's own last row both reach the screen.
     RedrawWindow(Form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    EXPECT_EQ(OnScreen(pager.Handle(), {400, expanded - 2}), PageBorder) << "the page's bottom border";
+    EXPECT_EQ(OnScreen(page.Handle(), {400, page.Height() - 1}), PageBorder) << "the page's bottom border";
     EXPECT_EQ(OnScreen(pager.Handle(), {400, expanded - 1}), PageBorder) << "the pager's last row";
 
     pager.SetCollapsed(true);
