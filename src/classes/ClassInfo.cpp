@@ -55,6 +55,13 @@ const PublishedField* TClassInfo::FindField(std::string_view name) const {
         this, name, [](const TClassInfo& c) -> const auto& { return c.FFields; });
 }
 
+const TClassInfo* TClassInfo::FindFieldClass(std::string_view className) const {
+    for (const TClassInfo* info = this; info; info = info->FParent)
+        for (const PublishedField& field : info->FFields)
+            if (field.FieldClass && SameText(field.FieldClass().Name(), className)) return &field.FieldClass();
+    return nullptr;
+}
+
 TClassInfo& TClassInfo::Add(PropertyInfo property) {
     FProperties.push_back(std::move(property));
     return *this;

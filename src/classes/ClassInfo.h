@@ -16,6 +16,7 @@ namespace classes {
 class TObject;
 class TPersistent;
 class TComponent;
+class TClassInfo;
 
 enum class PropertyKind {
     Value,       // ordinal, string, set, float or binary data: applied at once
@@ -43,9 +44,12 @@ struct PublishedMethod {
 };
 
 // A field of a form or frame that receives the component of the same name.
+// A stored form that names the field's class makes it through this entry,
+// so a program's own classes need no registration.
 struct PublishedField {
     std::string Name;
     std::function<void(TObject& owner, TComponent* component)> Assign;
+    const TClassInfo& (*FieldClass)() = nullptr;
 };
 
 class TClassInfo {
@@ -67,6 +71,9 @@ public:
     const PropertyInfo* FindProperty(std::string_view name) const;
     const PublishedMethod* FindMethod(std::string_view name) const;
     const PublishedField* FindField(std::string_view name) const;
+    // The class of a published field whose class bears that name, in any
+    // letter case, or null; the class's own fields come first.
+    const TClassInfo* FindFieldClass(std::string_view className) const;
 
     TClassInfo& Add(PropertyInfo property);
     TClassInfo& Add(PublishedMethod method);

@@ -85,7 +85,8 @@ private:
 
     void ReadComponent(const FormObject& entry, TComponent& parent, TComponent& lookup) {
         const bool created = !(entry.Flags & ffInherited) || (entry.Flags & ffInline);
-        TComponent* component = created ? FindClass(entry.ClassName).Create(&FRoot) : lookup.FindComponent(entry.Name);
+        TComponent* component =
+            created ? ClassToMake(entry.ClassName).Create(&FRoot) : lookup.FindComponent(entry.Name);
         if (!component) throw EReadError("Ancestor for '" + entry.Name + "' not found");
         try {
             // Loading from the start: its setters may ask, placing and naming it included.
@@ -110,6 +111,12 @@ private:
             }
             throw;
         }
+    }
+
+    // The classes of the root's published fields come before the registry.
+    const TClassInfo& ClassToMake(const std::string& className) const {
+        const TClassInfo* fieldClass = FRoot.ClassInfo().FindFieldClass(className);
+        return fieldClass ? *fieldClass : FindClass(className);
     }
 
     void ApplySettings(TComponent& component, TObject& target, const std::vector<FormProperty>& settings) {

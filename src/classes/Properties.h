@@ -161,9 +161,11 @@ PublishedMethod Method(std::string name, void (C::*method)(Args...)) {
 
 template <class C, class T>
 PublishedField Field(std::string name, T* C::*field) {
-    return {std::move(name), [field](TObject& owner, TComponent* component) {
+    return {std::move(name),
+            [field](TObject& owner, TComponent* component) {
                 dynamic_cast<C&>(owner).*field = component ? dynamic_cast<T*>(component) : nullptr;
-            }};
+            },
+            &T::StaticClassInfo};
 }
 
 }  // namespace classes

@@ -1,5 +1,6 @@
 #include "TestComponents.h"
 
+#include "ClassRegistry.h"
 #include "Exceptions.h"
 #include "FormLoader.h"
 #include "TextFormParser.h"
@@ -132,6 +133,23 @@ TEST_F(FormLoaderTest, ReadsRootThenComponentsDepthFirstThenLinksThenLoaded) {
     ASSERT_NE(Root->Frame1->Inner(), nullptr);
     EXPECT_EQ(Root->Frame1->Inner()->Caption(), "Deep");
     ExpectFieldsMatchComponents();
+}
+
+// A class that a published field of the root holds is made without being
+// registered, and before a registered class of the same name.
+TEST(FieldClassTest, TheRootsFieldClassesComeBeforeTheRegistry) {
+    ResetJournal();
+    const TClassInfo impostor("TTestPanel", &TComponent::StaticClassInfo(), FactoryOf<TComponent>());
+    RegisterClass(impostor);
+    TTestRoot root(nullptr);
+    ReadRootComponent(root, ParseTextForm(FormWith("  object Panel1: TTESTPANEL\n  end\n  object Extra1: TTestPanel\n  "
+                                                   "end\n  object Linker1: TTestLinker\n  end\n"),
+                                          {}));
+    UnRegisterClass(impostor);
+    ASSERT_NE(root.Panel1, nullptr);
+    EXPECT_EQ(&root.FindComponent("Extra1")->ClassInfo(), &TTestPanel::StaticClassInfo());
+    EXPECT_EQ(&root.Linker1->ClassInfo(), &TTestLinker::StaticClassInfo());
+    ResetJournal();
 }
 
 TEST_F(FormLoaderTest, LeavesNothingLoadingOrReading) {

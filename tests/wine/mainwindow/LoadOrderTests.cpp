@@ -1,8 +1,8 @@
 // The order in which reading the stored main form resolves its links and
 // tells its components they are loaded, and when OnCreate comes: observed by
-// reading the real stored form with recording stand-ins registered under the
-// pack's class names, so the loader makes them in place of the pack's
-// components, and a recording form class below TTMSForm3.
+// reading the real stored form into a recording form class below TTMSForm3,
+// whose published fields hold recording stand-ins that bear the pack's class
+// names, so the loader makes them in place of the pack's components.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -13,14 +13,8 @@
 
 #include "ClassInfo.h"
 #include "DialogProbe.h"
-#include "PackUnits.h"
 #include "Unit3.h"
 #include "core/WinStyle.h"
-
-// windows.h makes RegisterClass a macro for its own RegisterClassW; it must
-// not rename the framework's function.
-#undef RegisterClass
-#include "ClassRegistry.h"
 
 namespace mainwindow {
 namespace {
@@ -108,13 +102,34 @@ public:
     }
 };
 
+// The form's field of that name, holding the stand-in's class instead of the pack's.
+template <class T>
+classes::PublishedField RecordingField(const std::string& name) {
+    const classes::PublishedField* field = TTMSForm3::StaticClassInfo().FindField(name);
+    return {field->Name, field->Assign, &Recording<T>::StaticClassInfo};
+}
+
 // The main form class with its Loaded noted; no stored form bears its name,
 // so making it reads "TTMSFORM3" alone.
 class TRecordingMainForm : public TTMSForm3 {
 public:
     using TTMSForm3::TTMSForm3;
     static const classes::TClassInfo& StaticClassInfo() {
-        static const classes::TClassInfo info("TRecordingMainForm", &TTMSForm3::StaticClassInfo());
+        static const classes::TClassInfo info = [] {
+            classes::TClassInfo c("TRecordingMainForm", &TTMSForm3::StaticClassInfo());
+            c.Add(RecordingField<pack::TAdvToolBarPager>("AdvToolBarPager1"));
+            c.Add(RecordingField<pack::TAdvPage>("AdvPage1"));
+            c.Add(RecordingField<pack::TAdvToolBarOfficeStyler>("AdvToolBarOfficeStyler1"));
+            c.Add(RecordingField<pack::TAdvToolBar>("AdvToolBar1"));
+            c.Add(RecordingField<pack::TAdvPreviewMenu>("AdvPreviewMenu1"));
+            c.Add(RecordingField<pack::TAdvPreviewMenuOfficeStyler>("AdvPreviewMenuOfficeStyler1"));
+            c.Add(RecordingField<pack::TAdvOfficeStatusBar>("AdvOfficeStatusBar1"));
+            c.Add(RecordingField<pack::TAdvOfficeStatusBarOfficeStyler>("AdvOfficeStatusBarOfficeStyler1"));
+            c.Add(RecordingField<pack::TAdvQuickAccessToolBar>("AdvQuickAccessToolBar1"));
+            c.Add(RecordingField<pack::TAdvShapeButton>("AdvShapeButton1"));
+            c.Add(RecordingField<pack::TAdvGlowButton>("AdvGlowButton1"));
+            return c;
+        }();
         return info;
     }
     const classes::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
@@ -125,42 +140,6 @@ public:
     }
 };
 
-// The stand-ins take the pack classes' names for the lifetime of this object.
-class RecordingClassesInPlace {
-public:
-    RecordingClassesInPlace() {
-        pack::RegisterPackClasses();
-        Swap<pack::TAdvToolBarPager>();
-        Swap<pack::TAdvPage>();
-        Swap<pack::TAdvToolBar>();
-        Swap<pack::TAdvGlowButton>();
-        Swap<pack::TAdvQuickAccessToolBar>();
-        Swap<pack::TAdvShapeButton>();
-        Swap<pack::TAdvOfficeStatusBar>();
-        Swap<pack::TAdvToolBarOfficeStyler>();
-        Swap<pack::TAdvPreviewMenu>();
-        Swap<pack::TAdvPreviewMenuOfficeStyler>();
-        Swap<pack::TAdvOfficeStatusBarOfficeStyler>();
-    }
-    ~RecordingClassesInPlace() {
-        for (const auto& [pack, recording] : FSwapped) {
-            classes::UnRegisterClass(*recording);
-            classes::RegisterClass(*pack);
-        }
-    }
-    RecordingClassesInPlace(const RecordingClassesInPlace&) = delete;
-    RecordingClassesInPlace& operator=(const RecordingClassesInPlace&) = delete;
-
-private:
-    template <class T>
-    void Swap() {
-        classes::UnRegisterClass(T::StaticClassInfo());
-        classes::RegisterClass(Recording<T>::StaticClassInfo());
-        FSwapped.emplace_back(&T::StaticClassInfo(), &Recording<T>::StaticClassInfo());
-    }
-    std::vector<std::pair<const classes::TClassInfo*, const classes::TClassInfo*>> FSwapped;
-};
-
 class LoadOrder : public ::testing::Test {
 protected:
     void SetUp() override { TheJournal().Clear(); }
@@ -168,7 +147,6 @@ protected:
 
     // Makes the main form from its stored form, noting the registry box of its OnCreate.
     static void MakeRecordedForm() {
-        RecordingClassesInPlace inPlace;
         TRecordingMainForm* form = nullptr;
         const auto box = testsupport::RunAndAnswer([&] { classes::CreateComponent<TRecordingMainForm>(nullptr, form); },
                                                    testsupport::Dismissal::ClickOk,
