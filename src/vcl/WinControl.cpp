@@ -1,6 +1,7 @@
 #include "WinControl.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 
 #include "Application.h"
@@ -224,6 +225,44 @@ bool TWinControl::Focused() const { return FHandle && GetFocus() == FHandle; }
 
 void TWinControl::SetFocus() {
     if (HWND window = Handle()) ::SetFocus(window);
+}
+
+bool TWinControl::CanFocus() const {
+    for (const TControl* control = this; control; control = control->Parent())
+        if (!control->Visible() || !control->Enabled()) return false;
+    return true;
+}
+
+// A control that was never given a place in the tab order follows those that were.
+void TWinControl::AddTabOrder(std::vector<TWinControl*>& list) const {
+    std::vector<TWinControl*> children;
+    for (TControl* control : FControls)
+        if (auto* child = dynamic_cast<TWinControl*>(control)) children.push_back(child);
+    auto place = [](const TWinControl* c) { return c->FTabOrder < 0 ? INT_MAX : c->FTabOrder; };
+    std::stable_sort(children.begin(), children.end(),
+                     [place](const TWinControl* a, const TWinControl* b) { return place(a) < place(b); });
+    for (TWinControl* child : children) {
+        list.push_back(child);
+        child->AddTabOrder(list);
+    }
+}
+
+TWinControl* TWinControl::FindNextControl(const TWinControl* current, bool forward, bool checkTabStop) const {
+    std::vector<TWinControl*> list;
+    AddTabOrder(list);
+    const int count = static_cast<int>(list.size());
+    const auto at = std::find(list.begin(), list.end(), current);
+    // From outside the list, going forward starts at the first control and going back at the last.
+    const int start = at != list.end() ? static_cast<int>(at - list.begin()) : forward ? -1 : count;
+    for (int k = 1; k <= count; ++k) {
+        TWinControl* candidate = list[static_cast<size_t>(((start + (forward ? k : -k)) % count + count) % count)];
+        if (candidate != current && candidate->CanFocus() && (!checkTabStop || candidate->FTabStop)) return candidate;
+    }
+    return nullptr;
+}
+
+void TWinControl::SelectNext(const TWinControl* current, bool forward, bool checkTabStop) {
+    if (TWinControl* next = FindNextControl(current, forward, checkTabStop)) next->SetFocus();
 }
 
 void TWinControl::Invalidate() {

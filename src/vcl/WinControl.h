@@ -62,6 +62,16 @@ public:
     void SetTabStop(bool value) { FTabStop = value; }
     bool Focused() const;
     void SetFocus();
+    // Whether the control can take the focus: it and every control it lies on are shown and enabled.
+    bool CanFocus() const;
+    // The control after (or before) `current` in the tab order of the
+    // controls inside this one, going round; each control is followed by the
+    // controls inside it, and siblings come in the order of their TabOrder.
+    // Only a control that can take the focus counts, and with checkTabStop
+    // only a tab stop. Null when no control but `current` does.
+    TWinControl* FindNextControl(const TWinControl* current, bool forward, bool checkTabStop) const;
+    // Gives the focus to the control that FindNextControl finds, if any.
+    void SelectNext(const TWinControl* current, bool forward, bool checkTabStop);
 
     RECT ClientRect() const override;
     void Invalidate() override;
@@ -100,6 +110,7 @@ private:
     friend class TControl;
     void AttachWindow(HWND window);
     void CreateChildHandles();
+    void AddTabOrder(std::vector<TWinControl*>& list) const;
     void BringChildToFront(TControl& control);
     void PlaceInChildOrder();
     HWND PrecedingWindow(const TControl& control) const;
