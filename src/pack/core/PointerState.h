@@ -41,11 +41,21 @@ public:
     // Whether a press on the part is held until its release, where it may
     // become a click or a drag. Presses on other parts are left to the control.
     virtual bool Pressable(const Part& part) const { return !(part == Part{}); }
+    // Whether a held press on the part becomes a drag when it moves beyond
+    // the threshold, for a control whose options allow drags.
+    virtual bool Draggable(const Part&) const { return true; }
     virtual void HotChanged(const Part& from, const Part& to) = 0;
     virtual void PressedChanged(const Part& from, const Part& to) = 0;
     // A press and release of the same button on the same part. Raised last:
     // the control may be freed by it.
     virtual void Clicked(const Part& part) = 0;
+    // The held press ended with its button's release over `under` (Part{}
+    // outside the control); a click when that is the part pressed. A control
+    // that gives a release elsewhere a meaning of its own answers here. Raised
+    // last: the control may be freed by it.
+    virtual void Released(const Part& pressed, const Part& under) {
+        if (under == pressed) Clicked(pressed);
+    }
     // A held press moved beyond the drag threshold; the press has ended
     // without a click. Raised last: the control may be freed by it.
     virtual void DragStarted(const Part&, POINT /*pressedAt*/) {}
@@ -158,7 +168,7 @@ private:
         const Part pressed = EndPress();
         FClient.PressedChanged(pressed, Part{});
         SetHot(under);
-        if (under == pressed) FClient.Clicked(pressed);
+        FClient.Released(pressed, under);
         return true;
     }
 
@@ -172,7 +182,8 @@ private:
             FTrackingLeave = true;
         }
         SetHot(PartAt(point));
-        if (!Pressing() || !FOptions.Drags || !BeyondDragThreshold(FPressedAt, point)) return;
+        if (!Pressing() || !FOptions.Drags || !FClient.Draggable(FPressed) || !BeyondDragThreshold(FPressedAt, point))
+            return;
         const POINT pressedAt = FPressedAt;
         const Part dragged = EndPress();
         FClient.PressedChanged(dragged, Part{});

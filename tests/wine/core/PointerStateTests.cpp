@@ -29,6 +29,10 @@ public:
 
     const pack::PointerState<int>& Pointer() const { return FPointer; }
     std::vector<std::string> Events;
+    // Whether the probe hears of releases itself rather than of clicks.
+    bool HearsReleases = false;
+    // A part a held press on which never becomes a drag.
+    int Undraggable = 0;
     // Messages the pointer state left to the control.
     std::vector<UINT> LeftToControl;
 
@@ -44,7 +48,12 @@ private:
     bool Pressable(const int& part) const override { return part == 1 || part == 2; }
     void HotChanged(const int& from, const int& to) override { Note("hot", from, to); }
     void PressedChanged(const int& from, const int& to) override { Note("pressed", from, to); }
+    bool Draggable(const int& part) const override { return part != Undraggable; }
     void Clicked(const int& part) override { Events.push_back("click " + std::to_string(part)); }
+    void Released(const int& pressed, const int& under) override {
+        if (!HearsReleases) return PointerClient::Released(pressed, under);
+        Events.push_back("release " + std::to_string(pressed) + " over " + std::to_string(under));
+    }
     void DragStarted(const int& part, POINT at) override {
         Events.push_back("drag " + std::to_string(part) + " from " + std::to_string(at.x) + "," + std::to_string(at.y));
     }
@@ -97,7 +106,7 @@ protected:
     std::vector<std::string> Outcomes() const {
         std::vector<std::string> outcomes;
         for (const std::string& e : FProbe->Events)
-            if (e.starts_with("click") || e.starts_with("drag")) outcomes.push_back(e);
+            if (e.starts_with("click") || e.starts_with("drag") || e.starts_with("release")) outcomes.push_back(e);
         return outcomes;
     }
 
@@ -215,6 +224,19 @@ TEST_F(PointerStateTest, ADragEndsThePressAndIsReportedLast) {
     Send({Press(InOne), Move(InOne, 0, 9)});
     EXPECT_EQ(FProbe->Events, (std::vector<std::string>{"hot 0>1", "pressed 0>1", "pressed 1>0", "drag 1 from 20,20"}));
     EXPECT_NE(GetCapture(), FProbe->Handle());
+}
+
+// A control that hears of releases itself learns where each held press ended, on the part pressed or not.
+TEST_F(PointerStateTest, AReleaseAnywhereReachesAControlThatHearsReleases) {
+    Make().HearsReleases = true;
+    Send({Press(InOne), Release(InTwo), Press(InTwo), Release(InTwo), Press(InOne), Move(Outside), Release(Outside)});
+    EXPECT_EQ(Outcomes(), (std::vector<std::string>{"release 1 over 2", "release 2 over 2", "release 1 over 0"}));
+}
+
+TEST_F(PointerStateTest, APressOnAPartThatDoesNotDragStaysAPressWhenMoved) {
+    Make(Drags).Undraggable = 2;
+    Send({Press(InTwo), Move(InTwo, 0, 9), Release(InTwo), Press(InOne), Move(InOne, 0, 9)});
+    EXPECT_EQ(Outcomes(), (std::vector<std::string>{"click 2", "drag 1 from 20,20"}));
 }
 
 TEST_F(PointerStateTest, ReleaseEndsThePressBeforeTheClick) {
