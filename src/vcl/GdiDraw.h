@@ -17,4 +17,13 @@ class TFont;
 // Text in the font, in the colour, with DrawText's format flags, on a transparent background.
 void DrawTextIn(HDC dc, RECT area, const std::string& text, const TFont& font, TColor color, UINT format);
 
+// Where a block of text stands in a box, from top to bottom.
+enum class TextPlacement { Top, Middle, Bottom };
+
+// As DrawTextIn, with the block of text placed in the box: DrawText lays
+// wrapped lines out across the box but does not place them down it, so the
+// block is measured first. Answers the rectangle the text takes.
+RECT DrawTextBlock(HDC dc, const RECT& box, const std::string& text, const TFont& font, TColor color, UINT format,
+                   TextPlacement placement);
+
 }  // namespace vcl

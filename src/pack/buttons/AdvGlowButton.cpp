@@ -1,13 +1,9 @@
 #include "buttons/AdvGlowButton.h"
 
-#include <algorithm>
-#include <string>
-
 #include "ClassInfo.h"
 #include "GdiDraw.h"
 #include "Properties.h"
 #include "ValueField.h"
-#include "WideStrings.h"
 #include "graphics/FillPainter.h"
 #include "graphics/GlowButtonFill.h"
 
@@ -142,19 +138,10 @@ void TAdvGlowButton::Paint(HDC dc) {
     }
 }
 
-// DrawText centres each line across the area but not a wrapped block down
-// it: the block is measured first and placed in the middle.
 void TAdvGlowButton::DrawCaption(HDC dc, RECT area) const {
     InflateRect(&area, -CaptionMargin, -CaptionMargin);
-    const UINT format = DT_CENTER | (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE);
-    RECT block = area;
-    {
-        vcl::SelectedObject font(dc, Font()->Handle());
-        const std::wstring text = vcl::Widen(Caption());
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &block, format | DT_CALCRECT);
-    }
-    area.top += std::max<LONG>(0, (area.bottom - area.top - (block.bottom - block.top)) / 2);
-    vcl::DrawTextIn(dc, area, Caption(), *Font(), Enabled() ? Font()->Color() : vcl::clGrayText, format);
+    vcl::DrawTextBlock(dc, area, Caption(), *Font(), Enabled() ? Font()->Color() : vcl::clGrayText,
+                       DT_CENTER | (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE), vcl::TextPlacement::Middle);
 }
 
 }  // namespace pack
