@@ -4,6 +4,7 @@
 #include "buttons/AdvGlowButton.h"
 #include "buttons/AdvShapeButton.h"
 #include "core/MenuAnimation.h"
+#include "graphics/GDIPPictureContainer.h"
 #include "previewmenu/AdvPreviewMenu.h"
 #include "previewmenu/AdvPreviewMenuOfficeStyler.h"
 #include "ribbon/AdvPage.h"
@@ -47,6 +48,7 @@ void RegisterPackClasses() {
              &TAdvToolBar::StaticClassInfo(),
              &TAdvToolBarOfficeStyler::StaticClassInfo(),
              &TAdvToolBarPager::StaticClassInfo(),
+             &TGDIPPictureContainer::StaticClassInfo(),
          })
         classes::RegisterClass(*info);
 }
