@@ -5,6 +5,9 @@
 #include "buttons/AdvShapeButton.h"
 #include "core/MenuAnimation.h"
 #include "graphics/GDIPPictureContainer.h"
+#include "polylist/AdvPolyMenu.h"
+#include "polylist/ImageTextItem.h"
+#include "polylist/WedgeItem.h"
 #include "previewmenu/AdvPreviewMenu.h"
 #include "previewmenu/AdvPreviewMenuOfficeStyler.h"
 #include "ribbon/AdvPage.h"
@@ -41,6 +44,8 @@ void RegisterPackClasses() {
              &TAdvOfficeStatusBar::StaticClassInfo(),
              &TAdvOfficeStatusBarOfficeStyler::StaticClassInfo(),
              &TAdvPage::StaticClassInfo(),
+             &TAdvPolyList::StaticClassInfo(),
+             &TAdvPolyMenu::StaticClassInfo(),
              &TAdvPreviewMenu::StaticClassInfo(),
              &TAdvPreviewMenuOfficeStyler::StaticClassInfo(),
              &TAdvQuickAccessToolBar::StaticClassInfo(),
@@ -49,6 +54,9 @@ void RegisterPackClasses() {
              &TAdvToolBarOfficeStyler::StaticClassInfo(),
              &TAdvToolBarPager::StaticClassInfo(),
              &TGDIPPictureContainer::StaticClassInfo(),
+             &TImageTextItem::StaticClassInfo(),
+             &TTextItem::StaticClassInfo(),
+             &TWedgeItem::StaticClassInfo(),
          })
         classes::RegisterClass(*info);
 }

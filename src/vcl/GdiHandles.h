@@ -59,12 +59,14 @@ private:
     HGDIOBJ FOld;
 };
 
-// Narrows a device context's clipping region to a rectangle for the scope's lifetime.
+// Narrows a device context's clipping region to a rectangle, or to a region,
+// for the scope's lifetime.
 class ClippedTo {
 public:
     ClippedTo(HDC dc, const RECT& area) : FDC(dc), FSaved(SaveDC(dc)) {
         IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     }
+    ClippedTo(HDC dc, HRGN region) : FDC(dc), FSaved(SaveDC(dc)) { ExtSelectClipRgn(dc, region, RGN_AND); }
     ~ClippedTo() { RestoreDC(FDC, FSaved); }
     ClippedTo(const ClippedTo&) = delete;
     ClippedTo& operator=(const ClippedTo&) = delete;
