@@ -22,6 +22,7 @@ const classes::TClassInfo& TTMSForm3::StaticClassInfo() {
         c.Add(classes::Field("AdvOfficeStatusBarOfficeStyler1", &TTMSForm3::AdvOfficeStatusBarOfficeStyler1));
         c.Add(classes::Field("AdvQuickAccessToolBar1", &TTMSForm3::AdvQuickAccessToolBar1));
         c.Add(classes::Field("AdvShapeButton1", &TTMSForm3::AdvShapeButton1));
+        c.Add(classes::Field("TMSFrame2", &TTMSForm3::TMSFrame2));
         c.Add(classes::Field("AdvGlowButton1", &TTMSForm3::AdvGlowButton1));
         c.Add(classes::Method("AdvGlowButton1Click", &TTMSForm3::AdvGlowButton1Click));
         c.Add(classes::Method("FormCreate", &TTMSForm3::FormCreate));

@@ -141,6 +141,7 @@ object TMSForm3: TTMSForm3
       TabOrder = 7
       Text = 'File'
       Version = '5.0.1.2'
+      Frame = TMSFrame2
     end
   end
   object AdvOfficeStatusBar1: TAdvOfficeStatusBar
@@ -253,6 +254,31 @@ object TMSForm3: TTMSForm3
     URLColor = clBlue
     Styler = AdvOfficeStatusBarOfficeStyler1
     Version = '1.3.0.3'
+  end
+  inline TMSFrame2: TTMSFrame2
+    Left = 48
+    Top = 176
+    Width = 574
+    Height = 395
+    TabOrder = 0
+    Visible = False
+    ExplicitLeft = 48
+    ExplicitTop = 176
+    inherited AppMenu1: TAdvPolyMenu
+      List.Appearance.Hovered.Color = 6711039
+      List.Appearance.Hovered.BorderColor = clRed
+      List.Appearance.Hovered.Opacity = 40
+      List.Appearance.Hovered.Glow = gmNone
+      List.Appearance.Down.Color = 6711039
+      List.Appearance.Down.BorderColor = clRed
+      List.Appearance.Down.Opacity = 40
+      List.Appearance.Down.Glow = gmNone
+      List.Appearance.Selected.Color = 3355647
+      List.Appearance.Selected.BorderColor = clRed
+      List.Appearance.Selected.GlowGradientColor = 204
+      List.Appearance.Selected.GlowRadialColor = clWhite
+      List.Appearance.Disabled.Glow = gmNone
+    end
   end
   object AdvToolBarOfficeStyler1: TAdvToolBarOfficeStyler
     Left = 200

@@ -14,6 +14,7 @@
 #include "ribbon/AdvToolBarPager.h"
 #include "statusbar/AdvOfficeStatusBar.h"
 #include "statusbar/AdvOfficeStatusBarOfficeStyler.h"
+#include "Unit2.h"
 
 class TTMSForm3 : public pack::TAdvToolBarForm {
 public:
@@ -30,6 +31,7 @@ public:
     pack::TAdvOfficeStatusBarOfficeStyler* AdvOfficeStatusBarOfficeStyler1 = nullptr;
     pack::TAdvQuickAccessToolBar* AdvQuickAccessToolBar1 = nullptr;
     pack::TAdvShapeButton* AdvShapeButton1 = nullptr;
+    TTMSFrame2* TMSFrame2 = nullptr;
     pack::TAdvGlowButton* AdvGlowButton1 = nullptr;
 
     // Tells the user whether HKEY_CURRENT_USER\SoftWare\Quillmoor_HKCU holds

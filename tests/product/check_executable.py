@@ -50,8 +50,8 @@ DEBUG_SECTION_PREFIXES = (".debug", ".zdebug")
 # The stored forms: resource name, root class, root object name, and whether
 # the program must carry it (a form not yet built may be absent).
 STORED_FORMS = [
-    ("TTMSFORM3", "TTMSForm3", "TMSForm3", True),
-    ("TTMSFRAME2", "TTMSFrame2", "TMSFrame2", False),
+    ("TTMSFORM3", "TTMSForm3", "TMSForm3"),
+    ("TTMSFRAME2", "TTMSFrame2", "TMSFrame2"),
 ]
 ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
 ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
@@ -288,10 +288,7 @@ class Checker:
                     % (levels or "missing"))
 
     def check_forms(self):
-        present = self.pe.resources.get(RT_RCDATA, {})
-        for name, class_name, object_name, required in STORED_FORMS:
-            if not required and name not in present:
-                continue
+        for name, class_name, object_name in STORED_FORMS:
             form = self.single(RT_RCDATA, name, LANGUAGE_NEUTRAL)
             if form is None:
                 continue

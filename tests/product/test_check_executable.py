@@ -145,18 +145,21 @@ class DamagedProgram(unittest.TestCase):
 
 
 class StoredForms(unittest.TestCase):
-    """The main form is required; the frame is read when the program carries it."""
+    """The program carries both stored forms: the main form's and the frame's."""
 
     MAIN = binary_form("TTMSForm3", "TMSForm3")
+    FRAME = binary_form("TTMSFrame2", "TMSFrame2")
 
     def test_main_form_alone(self):
-        self.assertEqual(form_failures(TTMSFORM3=self.MAIN), [])
+        failures = form_failures(TTMSFORM3=self.MAIN)
+        self.assertEqual(len(failures), 1, failures)
+        self.assertIn("RT_RCDATA 'TTMSFRAME2' is missing", failures[0])
 
     def test_main_form_and_frame(self):
-        self.assertEqual(form_failures(TTMSFORM3=self.MAIN, TTMSFRAME2=binary_form("TTMSFrame2", "TMSFrame2")), [])
+        self.assertEqual(form_failures(TTMSFORM3=self.MAIN, TTMSFRAME2=self.FRAME), [])
 
     def test_frame_without_main_form(self):
-        failures = form_failures(TTMSFRAME2=binary_form("TTMSFrame2", "TMSFrame2"))
+        failures = form_failures(TTMSFRAME2=self.FRAME)
         self.assertEqual(len(failures), 1, failures)
         self.assertIn("RT_RCDATA 'TTMSFORM3' is missing", failures[0])
 
@@ -169,13 +172,13 @@ class StoredForms(unittest.TestCase):
         self.assertEqual(failures, ["RT_RCDATA TTMSFRAME2 does not start with TPF0 (starts b'PK\\x03\\x04')"])
 
     def test_truncated_root_object(self):
-        failures = form_failures(TTMSFORM3=self.MAIN[:12])
+        failures = form_failures(TTMSFORM3=self.MAIN[:12], TTMSFRAME2=self.FRAME)
         self.assertEqual(failures, ["RT_RCDATA TTMSFORM3 holds no readable root object, expected TMSForm3: TTMSForm3"])
 
     def test_root_object_with_flags(self):
         # An inherited root (flag 1) with a child position (flag 2) of one byte.
         flagged = b"TPF0" + bytes([0xF3, 2, 5]) + self.MAIN[4:]
-        self.assertEqual(form_failures(TTMSFORM3=flagged), [])
+        self.assertEqual(form_failures(TTMSFORM3=flagged, TTMSFRAME2=self.FRAME), [])
 
 
 if __name__ == "__main__":

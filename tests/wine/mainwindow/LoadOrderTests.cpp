@@ -63,6 +63,8 @@ template <>
 const std::vector<std::string> LinkSettings<pack::TAdvOfficeStatusBar>{"Styler"};
 template <>
 const std::vector<std::string> LinkSettings<pack::TAdvPreviewMenu>{"Styler"};
+template <>
+const std::vector<std::string> LinkSettings<pack::TAdvPolyMenu>{"PictureContainer"};
 
 // The base class's link setting, noting each resolution before it is applied.
 classes::PropertyInfo RecordingLink(const classes::TClassInfo& base, const std::string& setting) {
@@ -78,9 +80,9 @@ classes::PropertyInfo RecordingLink(const classes::TClassInfo& base, const std::
     return recording;
 }
 
-// A pack component that notes its Loaded notification and its links. Its
-// class information bears the pack class's name, so a stored form naming
-// that class makes this one.
+// A component that notes its Loaded notification and its links. Its class
+// information bears the original class's name, so that a stored form naming
+// that class makes this one where a published field holds it.
 template <class Base>
 class Recording : public Base {
 public:
@@ -102,12 +104,45 @@ public:
     }
 };
 
-// The form's field of that name, holding the stand-in's class instead of the pack's.
-template <class T>
+// The root's field of that name, holding the stand-in's class instead of the original.
+template <class Root, class T>
 classes::PublishedField RecordingField(const std::string& name) {
-    const classes::PublishedField* field = TTMSForm3::StaticClassInfo().FindField(name);
+    const classes::PublishedField* field = Root::StaticClassInfo().FindField(name);
     return {field->Name, field->Assign, &Recording<T>::StaticClassInfo};
 }
+
+// The frame with its Loaded noted; its fields hold stand-ins for the frame's
+// components. No stored form bears its class's name, so making it reads
+// "TTMSFRAME2" alone.
+class TRecordingFrame : public TTMSFrame2 {
+public:
+    using TTMSFrame2::TTMSFrame2;
+    static const classes::TClassInfo& StaticClassInfo() {
+        static const classes::TClassInfo info = [] {
+            classes::TClassInfo c("TRecordingFrame", &TTMSFrame2::StaticClassInfo());
+            c.Add(RecordingField<TTMSFrame2, pack::TAdvPolyMenu>("AppMenu1"));
+            c.Add(RecordingField<TTMSFrame2, pack::TImageTextItem>("ImageTextItem1"));
+            c.Add(RecordingField<TTMSFrame2, pack::TWedgeItem>("WedgeItem7"));
+            c.Add(RecordingField<TTMSFrame2, pack::TGDIPPictureContainer>("GDIPPictureContainer1"));
+            c.Add(RecordingField<TTMSFrame2, pack::TAdvPolyList>("AdvPolyList1"));
+            c.Add(RecordingField<TTMSFrame2, pack::TTextItem>("TextItem1"));
+            return c;
+        }();
+        return info;
+    }
+    const classes::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+    // What the main form's field gives for the frame class's name.
+    static const classes::TClassInfo& UnderFrameClassName() {
+        static const classes::TClassInfo info("TTMSFrame2", &StaticClassInfo(), classes::FactoryOf<TRecordingFrame>());
+        return info;
+    }
+
+    void Loaded() override {
+        TheJournal().Note(Name() + " loaded");
+        TTMSFrame2::Loaded();
+    }
+};
 
 // The main form class with its Loaded noted; no stored form bears its name,
 // so making it reads "TTMSFORM3" alone.
@@ -117,17 +152,19 @@ public:
     static const classes::TClassInfo& StaticClassInfo() {
         static const classes::TClassInfo info = [] {
             classes::TClassInfo c("TRecordingMainForm", &TTMSForm3::StaticClassInfo());
-            c.Add(RecordingField<pack::TAdvToolBarPager>("AdvToolBarPager1"));
-            c.Add(RecordingField<pack::TAdvPage>("AdvPage1"));
-            c.Add(RecordingField<pack::TAdvToolBarOfficeStyler>("AdvToolBarOfficeStyler1"));
-            c.Add(RecordingField<pack::TAdvToolBar>("AdvToolBar1"));
-            c.Add(RecordingField<pack::TAdvPreviewMenu>("AdvPreviewMenu1"));
-            c.Add(RecordingField<pack::TAdvPreviewMenuOfficeStyler>("AdvPreviewMenuOfficeStyler1"));
-            c.Add(RecordingField<pack::TAdvOfficeStatusBar>("AdvOfficeStatusBar1"));
-            c.Add(RecordingField<pack::TAdvOfficeStatusBarOfficeStyler>("AdvOfficeStatusBarOfficeStyler1"));
-            c.Add(RecordingField<pack::TAdvQuickAccessToolBar>("AdvQuickAccessToolBar1"));
-            c.Add(RecordingField<pack::TAdvShapeButton>("AdvShapeButton1"));
-            c.Add(RecordingField<pack::TAdvGlowButton>("AdvGlowButton1"));
+            c.Add(RecordingField<TTMSForm3, pack::TAdvToolBarPager>("AdvToolBarPager1"));
+            c.Add(RecordingField<TTMSForm3, pack::TAdvPage>("AdvPage1"));
+            c.Add(RecordingField<TTMSForm3, pack::TAdvToolBarOfficeStyler>("AdvToolBarOfficeStyler1"));
+            c.Add(RecordingField<TTMSForm3, pack::TAdvToolBar>("AdvToolBar1"));
+            c.Add(RecordingField<TTMSForm3, pack::TAdvPreviewMenu>("AdvPreviewMenu1"));
+            c.Add(RecordingField<TTMSForm3, pack::TAdvPreviewMenuOfficeStyler>("AdvPreviewMenuOfficeStyler1"));
+            c.Add(RecordingField<TTMSForm3, pack::TAdvOfficeStatusBar>("AdvOfficeStatusBar1"));
+            c.Add(RecordingField<TTMSForm3, pack::TAdvOfficeStatusBarOfficeStyler>("AdvOfficeStatusBarOfficeStyler1"));
+            c.Add(RecordingField<TTMSForm3, pack::TAdvQuickAccessToolBar>("AdvQuickAccessToolBar1"));
+            c.Add(RecordingField<TTMSForm3, pack::TAdvShapeButton>("AdvShapeButton1"));
+            c.Add(RecordingField<TTMSForm3, pack::TAdvGlowButton>("AdvGlowButton1"));
+            const classes::PublishedField* frame = TTMSForm3::StaticClassInfo().FindField("TMSFrame2");
+            c.Add(classes::PublishedField{frame->Name, frame->Assign, &TRecordingFrame::UnderFrameClassName});
             return c;
         }();
         return info;
@@ -156,17 +193,20 @@ protected:
     }
 };
 
-// The links in the order they stand in the stored form (the application
-// button's Frame is not stored: the form holds no frame yet), then Loaded for
-// the form first and then for each component in the order its reading
-// finished, children before their parents; OnCreate last.
+// The frame's own link while the frame is made, then the form's links in the
+// order they stand in the stored form, then Loaded once for every component:
+// the form first and then each component in the order its reading finished,
+// children before their parents, the frame's components with the frame;
+// OnCreate last.
 TEST_F(LoadOrder, LinksThenLoadedThenOnCreate) {
     MakeRecordedForm();
     EXPECT_EQ(TheJournal().Entries(), (std::vector<std::string>{
+                                          "AppMenu1.PictureContainer -> GDIPPictureContainer1",
                                           "AdvToolBarPager1.ActivePage -> AdvPage1",
                                           "AdvToolBarPager1.ToolBarStyler -> AdvToolBarOfficeStyler1",
                                           "AdvToolBar1.ToolBarStyler -> AdvToolBarOfficeStyler1",
                                           "AdvShapeButton1.AdvPreviewMenu -> AdvPreviewMenu1",
+                                          "AdvShapeButton1.Frame -> TMSFrame2",
                                           "AdvOfficeStatusBar1.Styler -> AdvOfficeStatusBarOfficeStyler1",
                                           "AdvPreviewMenu1.Styler -> AdvPreviewMenuOfficeStyler1",
                                           "TMSForm3 loaded",
@@ -177,6 +217,30 @@ TEST_F(LoadOrder, LinksThenLoadedThenOnCreate) {
                                           "AdvShapeButton1 loaded",
                                           "AdvToolBarPager1 loaded",
                                           "AdvOfficeStatusBar1 loaded",
+                                          "TMSFrame2 loaded",
+                                          "TextItem4 loaded",
+                                          "TextItem5 loaded",
+                                          "TextItem6 loaded",
+                                          "AdvPolyList2 loaded",
+                                          "TextItem7 loaded",
+                                          "TextItem8 loaded",
+                                          "TextItem9 loaded",
+                                          "AdvPolyList3 loaded",
+                                          "TextItem1 loaded",
+                                          "TextItem2 loaded",
+                                          "TextItem3 loaded",
+                                          "AdvPolyList1 loaded",
+                                          "ImageTextItem1 loaded",
+                                          "ImageTextItem3 loaded",
+                                          "ImageTextItem2 loaded",
+                                          "ImageTextItem4 loaded",
+                                          "WedgeItem7 loaded",
+                                          "WedgeItem8 loaded",
+                                          "WedgeItem9 loaded",
+                                          "ImageTextItem5 loaded",
+                                          "ImageTextItem6 loaded",
+                                          "AppMenu1 loaded",
+                                          "GDIPPictureContainer1 loaded",
                                           "AdvToolBarOfficeStyler1 loaded",
                                           "AdvPreviewMenu1 loaded",
                                           "AdvPreviewMenuOfficeStyler1 loaded",
@@ -193,13 +257,15 @@ TEST_F(LoadOrder, PagerStylerLinkFindsTheApplicationButtonWithoutMenuOrFrame) {
         bool Seen = false, Scenic = false, ScenicBefore = true, HasMenu = true, HasFrame = true;
     } moment;
     AfterLink = [&](classes::TComponent& component, const std::string& setting) {
-        auto& form = dynamic_cast<TTMSForm3&>(*component.Owner());
+        // The frame's own link comes first, while the frame is made.
+        auto* form = dynamic_cast<TTMSForm3*>(component.Owner());
+        if (!form) return;
         if (setting == "ActivePage") moment.ScenicBefore = pack::ScenicRibbon();
-        if (&component != form.AdvToolBarPager1 || setting != "ToolBarStyler") return;
+        if (&component != form->AdvToolBarPager1 || setting != "ToolBarStyler") return;
         moment.Seen = true;
         moment.Scenic = pack::ScenicRibbon();
-        moment.HasMenu = form.AdvShapeButton1->AdvPreviewMenu() != nullptr;
-        moment.HasFrame = form.AdvShapeButton1->Frame() != nullptr;
+        moment.HasMenu = form->AdvShapeButton1->AdvPreviewMenu() != nullptr;
+        moment.HasFrame = form->AdvShapeButton1->Frame() != nullptr;
     };
     MakeRecordedForm();
     ASSERT_TRUE(moment.Seen);

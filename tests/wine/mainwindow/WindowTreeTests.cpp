@@ -113,9 +113,19 @@ TEST_F(MainFormWindows, MadeAfterwardsFollowTheStoredPlacesVisibilityAndOrder) {
         EXPECT_TRUE(place.Visible) << name;
     }
 
-    // Siblings are stacked in the order they were read, the last on top.
+    // The frame lies hidden at its stored place.
+    ASSERT_TRUE(form->TMSFrame2->HandleAllocated());
+    const WindowPlace frame = PlaceOf(*form->TMSFrame2);
+    const RECT frameBounds{48, 176, 622, 571};
+    EXPECT_TRUE(EqualRect(&frame.Bounds, &frameBounds));
+    EXPECT_FALSE(frame.Visible);
+
+    // Siblings are stacked in the order they were read, the last on top; the
+    // frame's lists as their order stood when the frame chose its first page.
     using Names = std::vector<std::string>;
-    EXPECT_EQ(StackedChildren(form->Handle()), (Names{"AdvOfficeStatusBar1", "AdvToolBarPager1"}));
+    EXPECT_EQ(StackedChildren(form->Handle()), (Names{"TMSFrame2", "AdvOfficeStatusBar1", "AdvToolBarPager1"}));
+    EXPECT_EQ(StackedChildren(form->TMSFrame2->Handle()),
+              (Names{"AdvPolyList1", "AppMenu1", "AdvPolyList3", "AdvPolyList2"}));
     EXPECT_EQ(StackedChildren(form->AdvToolBarPager1->Handle()),
               (Names{"AdvShapeButton1", "AdvQuickAccessToolBar1", "AdvPage1"}));
     EXPECT_EQ(StackedChildren(form->AdvPage1->Handle()), Names{"AdvToolBar1"});
