@@ -271,9 +271,10 @@ void TAdvPolyList::Hover(TCustomItem* item) {
 }
 
 // Hovering is the moves' business while no button is held; the pointer
-// state reports the pointer leaving the list.
+// state reports the pointer leaving the list. A held press pauses hovering:
+// the pressed entry stays down while the pointer strays off the list and back.
 void TAdvPolyList::HotChanged(const TItemPart&, const TItemPart& to) {
-    if (to == TItemPart{} && !FDragItem) Hover(nullptr);
+    if (to == TItemPart{} && !FDragItem && !FPointer.Pressing()) Hover(nullptr);
 }
 
 void TAdvPolyList::PressedChanged(const TItemPart&, const TItemPart& to) {
