@@ -38,6 +38,11 @@ constexpr classes::EnumName<TBorderIcon> BorderIconNames[] = {
     {"biHelp", TBorderIcon::biHelp},
 };
 
+constexpr classes::EnumName<TFormStyle> FormStyleNames[] = {
+    {"fsNormal", TFormStyle::fsNormal},
+    {"fsStayOnTop", TFormStyle::fsStayOnTop},
+};
+
 constexpr classes::EnumName<TWindowState> WindowStateNames[] = {
     {"wsNormal", TWindowState::wsNormal},
     {"wsMinimized", TWindowState::wsMinimized},
@@ -59,6 +64,7 @@ const classes::TClassInfo& TCustomForm::StaticClassInfo() {
         c.Add(EnumProperty("BorderStyle", &TCustomForm::SetBorderStyle, BorderStyleNames));
         c.Add(SetProperty("BorderIcons", &TCustomForm::SetBorderIcons, BorderIconNames));
         c.Add(EnumProperty("WindowState", &TCustomForm::SetWindowState, WindowStateNames));
+        c.Add(EnumProperty("FormStyle", &TCustomForm::SetFormStyle, FormStyleNames));
         c.Add(BooleanProperty("OldCreateOrder", &TCustomForm::SetOldCreateOrder));
         c.Add(ObjectProperty("Icon", &TCustomForm::Icon));
         c.Add(IntegerProperty("PixelsPerInch", &TCustomForm::SetPixelsPerInch));
@@ -66,6 +72,7 @@ const classes::TClassInfo& TCustomForm::StaticClassInfo() {
         c.Add(IntegerProperty("ClientWidth", &TCustomForm::SetClientWidth));
         c.Add(IntegerProperty("ClientHeight", &TCustomForm::SetClientHeight));
         c.Add(EventProperty("OnCreate", &TCustomForm::SetOnCreate));
+        c.Add(EventProperty("OnHide", &TCustomForm::SetOnHide));
         return c;
     }();
     return info;
@@ -117,6 +124,14 @@ void TCustomForm::SetWindowState(TWindowState state) {
         ShowWindow(Handle(), state == TWindowState::wsMaximized   ? SW_SHOWMAXIMIZED
                              : state == TWindowState::wsMinimized ? SW_SHOWMINIMIZED
                                                                   : SW_SHOWNORMAL);
+}
+
+void TCustomForm::SetFormStyle(TFormStyle style) {
+    if (style == FFormStyle) return;
+    FFormStyle = style;
+    if (HandleAllocated())
+        SetWindowPos(Handle(), style == TFormStyle::fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TCustomForm::SetClientWidth(int value) {
@@ -210,6 +225,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     }
     if (FBorderStyle == TFormBorderStyle::bsToolWindow || FBorderStyle == TFormBorderStyle::bsSizeToolWin)
         params.ExStyle |= WS_EX_TOOLWINDOW;
+    if (FFormStyle == TFormStyle::fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
     if (FBorderStyle != TFormBorderStyle::bsNone && FBorderIcons.Contains(TBorderIcon::biSystemMenu)) {
         params.Style |= WS_SYSMENU;
         if (FBorderStyle != TFormBorderStyle::bsDialog) {
@@ -244,8 +260,11 @@ void TCustomForm::PlaceOnFirstShow() {
 
 void TCustomForm::VisibleChanged() {
     if (!Visible()) {
+        const bool wasShown = HandleAllocated() && IsWindowVisible(Handle());
         UpdateShowing();
         if (Application) Application->UpdateVisible();
+        // The handler may free the form: nothing follows it.
+        if (wasShown && FOnHide) FOnHide(this);
         return;
     }
     HandleNeeded();
@@ -299,6 +318,7 @@ void TCustomForm::Close() {
 void TCustomForm::WndProc(TMessage& message) {
     switch (message.Msg) {
     case WM_CLOSE: return Close();
+    case WM_SIZE: return OnSize(message);
     case WM_SYSCOMMAND:
         // The main form's minimize button minimizes the whole program, taskbar button included.
         if ((message.WParam & 0xFFF0) == SC_MINIMIZE && Application && Application->MainForm() == this)
@@ -306,6 +326,20 @@ void TCustomForm::WndProc(TMessage& message) {
         return TWinControl::WndProc(message);
     default: return TWinControl::WndProc(message);
     }
+}
+
+// Windows maximizes, minimizes and restores a window from its caption, its
+// system menu and the keyboard too; the state follows what the shown window
+// reports. A hidden window is sized without a state of its own to report.
+void TCustomForm::OnSize(TMessage& message) {
+    if (IsWindowVisible(Handle())) {
+        switch (message.WParam) {
+        case SIZE_MAXIMIZED: FWindowState = TWindowState::wsMaximized; break;
+        case SIZE_MINIMIZED: FWindowState = TWindowState::wsMinimized; break;
+        case SIZE_RESTORED: FWindowState = TWindowState::wsNormal; break;
+        }
+    }
+    TWinControl::WndProc(message);
 }
 
 TCustomForm* GetParentForm(TControl* control) {

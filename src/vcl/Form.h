@@ -24,6 +24,8 @@ enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWind
 enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = classes::SetOf<TBorderIcon>;
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+// A stay-on-top form lies above every window that is not itself on top.
+enum class TFormStyle { fsNormal, fsStayOnTop };
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2;
@@ -47,8 +49,11 @@ public:
     void SetBorderStyle(TFormBorderStyle style) { FBorderStyle = style; }
     TBorderIcons BorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TBorderIcons icons) { FBorderIcons = icons; }
+    // Follows the window while it is shown, however it was maximized, minimized or restored.
     TWindowState WindowState() const { return FWindowState; }
     void SetWindowState(TWindowState state);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle style);
     bool OldCreateOrder() const { return FOldCreateOrder; }
     void SetOldCreateOrder(bool value) { FOldCreateOrder = value; }
     TIcon* Icon() const { return FIcon.get(); }
@@ -61,6 +66,8 @@ public:
     RECT ClientRect() const override;
 
     void SetOnCreate(TNotifyEvent handler) { FOnCreate = std::move(handler); }
+    // Raised each time the form's shown window is hidden.
+    void SetOnHide(TNotifyEvent handler) { FOnHide = std::move(handler); }
 
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult result) { FModalResult = result; }
@@ -85,6 +92,7 @@ protected:
 
 private:
     void DoCreate();
+    void OnSize(TMessage& message);
     void PlaceOnFirstShow();
     void ScaleForTextHeight();
     int ScreenTextHeight() const;
@@ -94,12 +102,14 @@ private:
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TBorderIcons FBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
     TWindowState FWindowState = TWindowState::wsNormal;
+    TFormStyle FFormStyle = TFormStyle::fsNormal;
     bool FOldCreateOrder = false;
     std::unique_ptr<TIcon> FIcon;
     int FPixelsPerInch = 96;
     int FTextHeight = 0;
     int FClientWidth = -1, FClientHeight = -1;  // held back while the stored form is read
     TNotifyEvent FOnCreate;
+    TNotifyEvent FOnHide;
     TModalResult FModalResult = mrNone;
     bool FModal = false;
 };

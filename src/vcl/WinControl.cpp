@@ -115,6 +115,7 @@ HWND TWinControl::Handle() {
         if (!FHandle) {
             CreateWnd();
             PlaceInChildOrder();
+            ObserveFormMessages();
             HandleCreated();
             CreateChildHandles();
         }
@@ -143,6 +144,30 @@ void TWinControl::BringChildToFront(TControl& control) {
     FControls.push_back(&control);
     if (auto* child = dynamic_cast<TWinControl*>(&control); child && child->FHandle)
         SetWindowPos(child->FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TWinControl::ObserveFormMessages() {
+    if (!dynamic_cast<IFormMessageObserver*>(this)) return;
+    TWinControl* form = this;
+    while (form->Parent()) form = form->Parent();
+    if (form == this) return;
+    FObservedForm = form;
+    form->FFormMessageObservers.push_back(this);
+}
+
+// Runs when the window goes, so also while the control is being destroyed.
+void TWinControl::StopObservingFormMessages() {
+    if (!FObservedForm) return;
+    std::erase(FObservedForm->FFormMessageObservers, this);
+    FObservedForm = nullptr;
+}
+
+// An observer may end another's observing, or its own, while it hears of the message.
+void TWinControl::TellFormMessageObservers(const TMessage& message) {
+    const std::vector<TWinControl*> observers = FFormMessageObservers;
+    for (TWinControl* control : observers)
+        if (std::ranges::find(FFormMessageObservers, control) != FFormMessageObservers.end())
+            if (auto* observer = dynamic_cast<IFormMessageObserver*>(control)) observer->FormMessageHandled(message);
 }
 
 void TWinControl::CreateChildHandles() {
@@ -370,8 +395,10 @@ void TWinControl::OnEraseBackground(TMessage& message) {
     message.Result = 1;
 }
 
+// The control's bounds and its children's places follow the window before
+// Windows sends WM_SIZE and WM_MOVE from the default handling, so that those
+// messages, and whoever hears of them, find the new layout.
 void TWinControl::OnWindowPosChanged(TMessage& message) {
-    DefaultHandler(message);
     RECT r;
     GetWindowRect(FHandle, &r);
     if (HWND parent = GetParent(FHandle); parent && (GetWindowLongW(FHandle, GWL_STYLE) & WS_CHILD))
@@ -380,6 +407,7 @@ void TWinControl::OnWindowPosChanged(TMessage& message) {
     SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
     FSyncingBounds = false;
     AlignControls();
+    DefaultHandler(message);
 }
 
 // Commands from standard child controls go back to the control that sent them.
@@ -401,6 +429,7 @@ void TWinControl::OnControlColor(TMessage& message) {
 }
 
 void TWinControl::OnNcDestroy(TMessage& message) {
+    StopObservingFormMessages();
     DefaultHandler(message);
     SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);
     FHandle = nullptr;
@@ -418,6 +447,8 @@ LRESULT CALLBACK TWinControl::WindowProcedure(HWND window, UINT msg, WPARAM wPar
     // No exception may unwind through Windows: it goes to the application's handling here.
     try {
         control->WndProc(message);
+        // The message may have freed the control, and with it the window's link to it.
+        if (FindControl(window) == control) control->TellFormMessageObservers(message);
     } catch (...) {
         Application->HandleException(control);
     }

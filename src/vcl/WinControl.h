@@ -33,6 +33,18 @@ struct TCreateParams {
     const wchar_t* BaseClass = nullptr;  // a standard window class to build on, or none
 };
 
+// A windowed control that implements this hears of every message that the
+// top-level window it lies on (its form) has handled, for as long as it has
+// a window of its own: a control can follow what happens to its form
+// without the form knowing the control's class.
+class IFormMessageObserver {
+public:
+    virtual void FormMessageHandled(const TMessage& message) = 0;
+
+protected:
+    ~IFormMessageObserver() = default;
+};
+
 class TWinControl : public TControl {
 public:
     DECLARE_CLASS_INFO()
@@ -109,6 +121,9 @@ protected:
 private:
     friend class TControl;
     void AttachWindow(HWND window);
+    void ObserveFormMessages();
+    void StopObservingFormMessages();
+    void TellFormMessageObservers(const TMessage& message);
     void CreateChildHandles();
     void AddTabOrder(std::vector<TWinControl*>& list) const;
     void BringChildToFront(TControl& control);
@@ -127,6 +142,9 @@ private:
     OwnedBrush FBrush;
     WNDPROC FDefWindowProc = nullptr;
     std::vector<TControl*> FControls;
+    // The controls observing this top-level window's messages, and the window this one observes.
+    std::vector<TWinControl*> FFormMessageObservers;
+    TWinControl* FObservedForm = nullptr;
     int FTabOrder = -1;
     bool FTabStop = false;
     bool FSyncingBounds = false;
