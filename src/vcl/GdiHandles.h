@@ -31,6 +31,8 @@ public:
         if (FHandle) DeleteObject(FHandle);
         FHandle = handle;
     }
+    // Gives the object up, undeleted, to an owner that has taken it (as a window takes its region).
+    Handle Release() { return std::exchange(FHandle, nullptr); }
 
 private:
     Handle FHandle = nullptr;

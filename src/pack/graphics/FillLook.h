@@ -3,6 +3,8 @@
 // an opacity and a glow. A part whose colour is clNone is not drawn.
 #pragma once
 
+#include <optional>
+
 #include "Colors.h"
 #include "Properties.h"
 
@@ -79,6 +81,8 @@ struct FillLook {
     vcl::TColor ShadowColor = vcl::clGray;
     // Of the gradients, the shadow and the glow.
     int Opacity = Opaque;
+    // Where it differs, the gradients' opacity at their second colour: they fade from Opacity to it.
+    std::optional<int> OpacityTo;
     TGlowMode Glow = TGlowMode::gmNone;
     vcl::TColor GlowGradientColor = vcl::clWhite;
     vcl::TColor GlowRadialColor = vcl::clWhite;
@@ -86,6 +90,7 @@ struct FillLook {
     int GlowOpacity = 128;
 
     bool HasMirror() const { return ColorMirror != vcl::clNone && GradientMirrorType != TFillGradientType::gtNone; }
+    int SecondOpacity() const { return OpacityTo.value_or(Opacity); }
     bool operator==(const FillLook&) const = default;
 };
 

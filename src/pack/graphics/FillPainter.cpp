@@ -129,7 +129,7 @@ std::vector<GradientPart> GradientParts(const RECT& body, const FillLook& look) 
 // GDI paints an opaque gradient down or across a plain rectangle just as GDI+
 // does, and on some systems many times faster; all else takes GDI+.
 bool GdiPaintsTheGradients(const FillLook& look, const std::vector<GradientPart>& parts) {
-    const bool plain = look.Opacity >= Opaque && look.ShadowOffset <= 0 &&
+    const bool plain = look.Opacity >= Opaque && look.SecondOpacity() >= Opaque && look.ShadowOffset <= 0 &&
                        (look.Rounding <= 0 || look.RoundingType == TFillRoundingType::rtNone);
     return plain && std::all_of(parts.begin(), parts.end(), [](const GradientPart& part) {
                return !part.Drawn() || part.OneColour() || part.Type == TFillGradientType::gtVertical ||
@@ -165,10 +165,10 @@ Gdiplus::RectF RectOf(const RECT& r) {
             static_cast<float>(r.bottom - r.top)};
 }
 
-// Paints one gradient over its part of the shape: from `From` to `To` of its
-// type, or `From` alone.
-void PaintGradient(Gdiplus::Graphics& g, const Gdiplus::GraphicsPath& shape, const GradientPart& gradient,
-                   int opacity) {
+// Paints one gradient over its part of the shape: from `From` at the first
+// opacity to `To` at the second, of its type, or `From` alone.
+void PaintGradient(Gdiplus::Graphics& g, const Gdiplus::GraphicsPath& shape, const GradientPart& gradient, int opacity,
+                   int secondOpacity) {
     if (!gradient.Drawn()) return;
     const Gdiplus::RectF part = RectOf(gradient.Area);
     const TColor from = gradient.From, to = gradient.To;
@@ -180,7 +180,7 @@ void PaintGradient(Gdiplus::Graphics& g, const Gdiplus::GraphicsPath& shape, con
         const Gdiplus::SolidBrush brush(first);
         g.FillPath(&brush, &shape);
     } else if (type == TFillGradientType::gtRadial) {
-        const Gdiplus::Color second = Argb(to, opacity);
+        const Gdiplus::Color second = Argb(to, secondOpacity);
         const Gdiplus::RectF ellipse = EllipseThroughCorners(part);
         // The corner pixels reach a little beyond the ellipse: they take its outer colour.
         g.SetClip(&shape, Gdiplus::CombineModeIntersect);
@@ -191,7 +191,7 @@ void PaintGradient(Gdiplus::Graphics& g, const Gdiplus::GraphicsPath& shape, con
         g.FillPath(&outer, &beyond);
         g.FillEllipse(RadialBrush(ellipse, first, second).get(), ellipse);
     } else {
-        g.FillPath(LinearBrush(part, first, Argb(to, opacity), LinearMode(type)).get(), &shape);
+        g.FillPath(LinearBrush(part, first, Argb(to, secondOpacity), LinearMode(type)).get(), &shape);
     }
     g.Restore(state);
 }
@@ -304,7 +304,7 @@ void PaintFill(HDC dc, const RECT& area, const FillLook& look) {
             const Gdiplus::SolidBrush brush(Argb(look.ShadowColor, look.Opacity));
             g.FillPath(&brush, &shadowShape);
         }
-        for (const GradientPart& part : parts) PaintGradient(g, *shape, part, look.Opacity);
+        for (const GradientPart& part : parts) PaintGradient(g, *shape, part, look.Opacity, look.SecondOpacity());
     }
     if (glow) PaintGlow(g, *shape, body, look);
     if (border) PaintBorder(g, body, look, corners);

@@ -1,5 +1,5 @@
 // The fill painter on a bitmap of a known background: opacity blends by
-// its arithmetic, the mirror takes the lower half only when it is there,
+// its arithmetic and may run across a gradient, the mirror takes the lower half only when it is there,
 // borders keep their width and opacity, rounding leaves the corners alone,
 // each glow lights its own part, the shadow lies below and to the right,
 // parts in clNone are left out, and the device context's clipping holds.
@@ -66,9 +66,30 @@ FillCase Opacity(const char* name, int opacity) {
             }};
 }
 
+// One colour across, its opacity running from the first to the second.
+FillCase Fade(const char* name, int from, int to) {
+    return {
+        name,
+        [from, to](FillLook& look) {
+            look.Color = look.ColorTo = vcl::clRed;
+            look.GradientType = TFillGradientType::gtHorizontal;
+            look.Opacity = from;
+            look.OpacityTo = to;
+        },
+        [from, to](const Canvas& canvas) {
+            // Ends lie within a column's step of their opacities.
+            constexpr int tolerance = 255 / Width + Rounding;
+            EXPECT_TRUE(ColorNear(canvas.Pixel(0, Height / 2), Blend(Background, vcl::clRed, from), tolerance));
+            EXPECT_TRUE(ColorNear(canvas.Pixel(Width / 2, Height / 2), Blend(Background, vcl::clRed, (from + to) / 2),
+                                  tolerance));
+            EXPECT_TRUE(ColorNear(canvas.Pixel(Width - 1, Height / 2), Blend(Background, vcl::clRed, to), tolerance));
+        }};
+}
+
 INSTANTIATE_TEST_SUITE_P(Opacity, PaintedFill,
                          ::testing::Values(Opacity("Opaque", 255), Opacity("About a sixth", 40), Opacity("Half", 128),
-                                           Opacity("Invisible", 0)),
+                                           Opacity("Invisible", 0), Fade("Fading out", 255, 0),
+                                           Fade("Fading in", 0, 255)),
                          [](const auto& info) {
                              std::string name = info.param.Name;
                              std::erase(name, ' ');
