@@ -28,6 +28,8 @@ constexpr TColor clHighlight = SystemColor(13);
 constexpr TColor clHighlightText = SystemColor(14);
 constexpr TColor clGrayText = SystemColor(17);
 constexpr TColor clInfoBk = SystemColor(24);
+constexpr TColor clInfoText = SystemColor(23);
+constexpr TColor clActiveBorder = SystemColor(10);
 
 // The value of a colour name such as "clBtnFace", or nothing.
 std::optional<int64_t> IdentToColor(std::string_view ident);

@@ -1,15 +1,18 @@
 #include "buttons/AdvShapeButton.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ClassInfo.h"
+#include "Form.h"
 #include "GdiDraw.h"
 #include "Properties.h"
 #include "ValueField.h"
+#include "buttons/FrameWindow.h"
 #include "core/ComponentLink.h"
 #include "core/RibbonCaptionHost.h"
+#include "core/ShortCutHintWindow.h"
 #include "graphics/FillPainter.h"
-#include "previewmenu/AdvPreviewMenu.h"
 
 namespace pack {
 
@@ -22,6 +25,8 @@ constexpr int CaptionGap = 3;
 constexpr int DefaultCaptionHeight = 27;
 // The menu mark: a small triangle pointing down, this far from the right edge.
 constexpr int MenuShapeWidth = 6, MenuShapeMargin = 5;
+// The timer that brings the drop-down a moment after a click.
+constexpr UINT_PTR DropDownTimer = 0x4444;
 
 RECT Inset(RECT r, int by) {
     InflateRect(&r, -by, -by);
@@ -82,6 +87,7 @@ const classes::TClassInfo& TAdvShapeButton::StaticClassInfo() {
         c.Add(StringProperty("Text", &B::SetCaption));
         c.Add(StringProperty("Version", &B::SetVersion));
         c.Add(BooleanField("ShowMenuShape", &B::FShowMenuShape));
+        c.Add(StringField("ShortCutHint", &B::FShortCutHint));
         return c;
     }();
     return info;
@@ -93,7 +99,19 @@ TAdvShapeButton::TAdvShapeButton(TComponent* owner)
     SetBounds(0, 0, StyledWidth, StyledHeight);
 }
 
-void TAdvShapeButton::SetAdvPreviewMenu(TAdvPreviewMenu* menu) { SetLink(*this, FAdvPreviewMenu, menu); }
+// The frame window goes first, while the button it asks about is whole.
+TAdvShapeButton::~TAdvShapeButton() {
+    Destroying();
+    delete std::exchange(FFrameWindow, nullptr);
+    SetAdvPreviewMenu(nullptr);
+}
+
+void TAdvShapeButton::SetAdvPreviewMenu(PreviewMenuPopup* menu) {
+    PreviewMenuPopup* previous = FAdvPreviewMenu.Interface;
+    if (!SetLink(*this, FAdvPreviewMenu, menu)) return;
+    if (previous && previous->MenuButton() == this) previous->SetMenuButton(nullptr);
+    if (FAdvPreviewMenu.Interface) FAdvPreviewMenu.Interface->SetMenuButton(this);
+}
 
 void TAdvShapeButton::SetFrame(vcl::TControl* frame) {
     vcl::TControl* previous = FFrame;
@@ -107,8 +125,10 @@ void TAdvShapeButton::SetFrame(vcl::TControl* frame) {
 void TAdvShapeButton::Notification(TComponent* component, classes::Operation operation) {
     TWinControl::Notification(component, operation);
     if (operation != classes::Operation::Remove) return;
-    if (component == FAdvPreviewMenu) FAdvPreviewMenu = nullptr;
+    if (component == FAdvPreviewMenu.Component) FAdvPreviewMenu = {};
     if (component == FFrame) FFrame = nullptr;
+    if (component == FFrameWindow) FFrameWindow = nullptr;
+    if (component == FShortCutHintWindow) FShortCutHintWindow = nullptr;
 }
 
 ShapeButtonState TAdvShapeButton::State() const {
@@ -126,10 +146,9 @@ void TAdvShapeButton::ChangeStyle(bool AWin7, int AStyle) {
     const int captionHeight = host ? host->CaptionHeight() : DefaultCaptionHeight;
     SetBounds(0, (captionVisible ? captionHeight : 0) + CaptionGap, StyledWidth, StyledHeight);
     Invalidate();
-    if (FAdvPreviewMenu) FAdvPreviewMenu->ChangeStyle(AWin7, AStyle);
+    if (FAdvPreviewMenu.Interface) FAdvPreviewMenu.Interface->ChangeStyle(AWin7, AStyle);
     if (auto* frame = dynamic_cast<vcl::TWinControl*>(FFrame))
-        for (int i = 0; i < frame->ControlCount(); ++i)
-            if (auto* styled = dynamic_cast<IWinStyle*>(frame->Controls(i))) styled->ChangeStyle(AWin7, AStyle);
+        ForEachWinStyle(*frame, [&](IWinStyle& control) { control.ChangeStyle(AWin7, AStyle); });
 }
 
 void TAdvShapeButton::Paint(HDC dc) {
@@ -162,6 +181,10 @@ void TAdvShapeButton::WndProc(vcl::TMessage& message) {
     switch (message.Msg) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS: return OnFocusChanged(message);
+    case WM_LBUTTONDBLCLK: return OnDoubleClick(message);
+    case WM_TIMER:
+        if (message.WParam == DropDownTimer) return OnDropDownTimer();
+        return TWinControl::WndProc(message);
     default: return TWinControl::WndProc(message);
     }
 }
@@ -169,6 +192,146 @@ void TAdvShapeButton::WndProc(vcl::TMessage& message) {
 void TAdvShapeButton::OnFocusChanged(vcl::TMessage& message) {
     Invalidate();
     DefaultHandler(message);
+}
+
+// --- The drop-down -----------------------------------------------------------
+
+// The handler of OnClick may free the button: its window then has no button any more.
+void TAdvShapeButton::Click() {
+    const HWND window = HandleAllocated() ? Handle() : nullptr;
+    TWinControl::Click();
+    if (window && FindControl(window) != this) return;
+    if ((!FFrame && !FAdvPreviewMenu.Interface) || !Enabled() || BeingDestroyed()) return;
+    FDropDownWanted = true;
+    FHintShownAtClick = ShortCutHintShowing();
+    SetTimer(Handle(), DropDownTimer, DropDownDelay, nullptr);
+    Invalidate();
+}
+
+// The click before was the first half of a double click: it asks for nothing after all.
+void TAdvShapeButton::OnDoubleClick(vcl::TMessage& message) {
+    FDropDownWanted = false;
+    DefaultHandler(message);
+}
+
+// The timer runs once; what a click asked for is decided now, from the links and the ribbon's mode.
+void TAdvShapeButton::OnDropDownTimer() {
+    KillTimer(Handle(), DropDownTimer);
+    if (!std::exchange(FDropDownWanted, false) || BeingDestroyed()) return;
+    const bool shortCutHints = FHintShownAtClick || ShortCutHintShowing();
+    if (FFrame && ScenicRibbon() && Office2010Look()) return DropFrameDown(shortCutHints);
+    if (FAdvPreviewMenu.Interface) FAdvPreviewMenu.Interface->PopupAt(ScreenBounds());
+}
+
+// Shows the frame window, or hides it when it shows already; the frame's
+// controls hear that their hints are gone once more after such a hiding.
+void TAdvShapeButton::DropFrameDown(bool shortCutHints) {
+    if (!FFrameWindow) {
+        FFrameWindow = new TFrameWindow(*this);
+        FFrameWindow->SetOnHide([this](classes::TObject*) { FrameWindowHidden(); });
+    }
+    if (!FFrameWindow->Visible()) return ShowFrame(shortCutHints);
+    FFrameWindow->Hide();
+    if (auto* frame = dynamic_cast<vcl::TWinControl*>(FFrame))
+        ForEachWinStyle(*frame, [](IWinStyle& control) { control.HideMenuShortCuts(); });
+}
+
+// The frame moves into the window for good; the focus goes to the lowest of its controls.
+void TAdvShapeButton::ShowFrame(bool shortCutHints) {
+    PlaceFrameWindow();
+    FFrameWindow->Show();
+    FFrame->SetParent(FFrameWindow);
+    PlaceFrame();
+    FFrame->Show();
+    auto* frame = dynamic_cast<vcl::TWinControl*>(FFrame);
+    if (!frame) return;
+    if (shortCutHints) ForEachWinStyle(*frame, [](IWinStyle& control) { control.ShowMenuShortCuts(); });
+    if (frame->ControlCount() == 0) return;
+    if (auto* first = dynamic_cast<vcl::TWinControl*>(frame->Controls(0)); first && first->Visible()) first->SetFocus();
+}
+
+// The window's top row lies on the button's bottom row.
+void TAdvShapeButton::PlaceFrameWindow() {
+    POINT corner{0, Height()};
+    ClientToScreen(Handle(), &corner);
+    const int width = Parent() ? Parent()->Width() : Width();
+    FFrameWindow->Place({corner.x, corner.y - 1, corner.x + width, corner.y - 1 + GetFrameHeight()});
+}
+
+void TAdvShapeButton::PlaceFrame() {
+    const RECT client = FFrameWindow->ClientRect();
+    FFrame->SetBounds(0, TFrameWindow::StripHeight, client.right, client.bottom - TFrameWindow::StripHeight);
+}
+
+void TAdvShapeButton::UpdateMenu() {
+    if (!FFrameWindow || !FFrameWindow->Visible()) return;
+    PlaceFrameWindow();
+    if (FFrame && FFrame->Parent() == FFrameWindow) PlaceFrame();
+}
+
+void TAdvShapeButton::HideFrame() {
+    if (FFrameWindow) FFrameWindow->Hide();
+}
+
+void TAdvShapeButton::FrameWindowHidden() {
+    if (auto* frame = dynamic_cast<vcl::TWinControl*>(FFrame))
+        ForEachWinStyle(*frame, [](IWinStyle& control) { control.HideMenuShortCuts(); });
+}
+
+// The main window's outer height less what lies above the button's bottom
+// edge: on the glass the system's caption, otherwise the button's place in
+// the pager; less the sizing frame at either side, and once more at the top
+// while the window is maximized.
+int TAdvShapeButton::GetFrameHeight() const {
+    const vcl::TWinControl* pager = Parent();
+    const vcl::TWinControl* window = pager ? pager->Parent() : nullptr;
+    if (!window) return 0;
+    int height = window->Height() - 2 * GetSystemMetrics(SM_CXFRAME) - Height();
+    height -= GlassMode() ? GetSystemMetrics(SM_CYCAPTION) : Top();
+    if (const auto* form = dynamic_cast<const vcl::TCustomForm*>(window);
+        form && form->WindowState() == vcl::TWindowState::wsMaximized)
+        height -= GetSystemMetrics(SM_CYFRAME);
+    return height;
+}
+
+// The button's own State() is its look; the component's state is its base's.
+bool TAdvShapeButton::BeingDestroyed() const {
+    return TComponent::State().Contains(classes::ComponentStateFlag::Destroying);
+}
+
+bool TAdvShapeButton::GlassMode() const {
+    const auto* host = dynamic_cast<const RibbonCaptionHost*>(Parent());
+    return host && host->OnGlass();
+}
+
+RECT TAdvShapeButton::ScreenBounds() const {
+    RECT r{0, 0, Width(), Height()};
+    MapWindowPoints(const_cast<TAdvShapeButton*>(this)->Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// --- Shortcut hints ----------------------------------------------------------
+
+void TAdvShapeButton::ShowShortCutHint() {
+    if (!FShortCutHintWindow) FShortCutHintWindow = new TShortCutHintWindow(this);
+    FShortCutHintWindow->ShowCentredOn(ScreenBounds(), FShortCutHint);
+}
+
+void TAdvShapeButton::HideShortCutHint() {
+    if (FShortCutHintWindow) FShortCutHintWindow->Hide();
+}
+
+bool TAdvShapeButton::ShortCutHintShowing() const { return FShortCutHintWindow && FShortCutHintWindow->Visible(); }
+
+// --- The preview menu --------------------------------------------------------
+
+// The menu's window shows the button over its top edge, as the button looks now.
+void TAdvShapeButton::PaintOnMenu(HDC dc, POINT at) {
+    const int saved = SaveDC(dc);
+    OffsetViewportOrgEx(dc, at.x, at.y, nullptr);
+    IntersectClipRect(dc, 0, 0, Width(), Height());
+    Paint(dc);
+    RestoreDC(dc, saved);
 }
 
 }  // namespace pack

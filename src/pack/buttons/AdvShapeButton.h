@@ -1,7 +1,9 @@
 // The application button: the "File" button at the left end of the ribbon's
-// tab row, drawn by the pack in its normal, hot, down and disabled looks. It
-// links the application-menu frame it drops down and the preview menu it
-// would show otherwise, and passes style changes on to both.
+// tab row, drawn by the pack in its normal, hot, down and disabled looks. A
+// click drops the linked application-menu frame down in the button's frame
+// window, or hides it again, a moment later (so that a double click can take
+// the click back); without the ribbon's scenic Office 2010 look it shows the
+// linked preview menu instead. It passes style changes on to both.
 #pragma once
 
 #include <memory>
@@ -9,22 +11,35 @@
 
 #include "WinControl.h"
 #include "buttons/ShapeButtonAppearance.h"
+#include "core/ComponentLink.h"
 #include "core/PointerState.h"
+#include "core/PreviewMenuLink.h"
+#include "core/ShortCutHintClient.h"
 #include "core/WinStyle.h"
 
 namespace pack {
 
-class TAdvPreviewMenu;
+class TFrameWindow;
+class TShortCutHintWindow;
 
 // The whole button is one part: the pointer is on it or not.
-class TAdvShapeButton : public vcl::TWinControl, public IWinStyle, private PointerClient<bool> {
+class TAdvShapeButton : public vcl::TWinControl,
+                        public IWinStyle,
+                        public ShortCutHintClient,
+                        public PreviewMenuButton,
+                        private PointerClient<bool> {
 public:
     DECLARE_CLASS_INFO()
     explicit TAdvShapeButton(TComponent* owner);
+    ~TAdvShapeButton() override;
+
+    // How long after a click the drop-down comes, in milliseconds.
+    static constexpr UINT DropDownDelay = 100;
 
     TShapeButtonAppearance* Appearance() const { return FAppearance.get(); }
-    TAdvPreviewMenu* AdvPreviewMenu() const { return FAdvPreviewMenu; }
-    void SetAdvPreviewMenu(TAdvPreviewMenu* menu);
+    PreviewMenuPopup* AdvPreviewMenu() const { return FAdvPreviewMenu.Interface; }
+    // The button takes over the menu's notifications from any button linked to it before.
+    void SetAdvPreviewMenu(PreviewMenuPopup* menu);
     // The application-menu frame: linking a control hides it, as it is only
     // ever seen dropped down; unlinking shows the control linked before.
     vcl::TControl* Frame() const { return FFrame; }
@@ -35,13 +50,40 @@ public:
     static std::string Version() { return "5.0.1.2"; }
     void SetVersion(const std::string&) {}
 
+    // The text of the button's own shortcut hint.
+    const std::string& ShortCutHint() const { return FShortCutHint; }
+
     // The look the button draws in now.
     ShapeButtonState State() const;
+
+    // Raises OnClick; then, with a frame or a preview menu to show and the
+    // button enabled, asks for the drop-down, which comes when the drop-down
+    // timer fires unless a double click takes it back first.
+    void Click() override;
+    // The frame window once the first drop-down has built it.
+    TFrameWindow* FrameWindow() const { return FFrameWindow; }
+    // Hides the frame window, if it has been built.
+    void HideFrame();
+    // The frame window's height: the main window's, less its frame and the
+    // rows down to the button's bottom edge.
+    int GetFrameHeight() const;
 
     // Takes the ribbon's style: a rectangle without menu mark under the
     // Office 2010 look, placed below the pager's caption area; then tells
     // the preview menu and the frame's controls.
     void ChangeStyle(bool AWin7, int AStyle) override;
+    // Places a shown drop-down again under the button, as wide as the pager
+    // and as high as the height rule says; a hidden one is left alone.
+    void UpdateMenu() override;
+    void HideMenu() override { HideFrame(); }
+
+    // The button's own shortcut hint, centred on it, while the ribbon shows its hints.
+    void ShowShortCutHint() override;
+    void HideShortCutHint() override;
+    bool ShortCutHintShowing() const;
+
+    void PaintOnMenu(HDC dc, POINT at) override;
+    void MenuHidden() override { Invalidate(); }
 
 protected:
     void Paint(HDC dc) override;
@@ -55,11 +97,29 @@ private:
     void PressedChanged(const bool&, const bool&) override { Invalidate(); }
     void Clicked(const bool&) override { Click(); }
     void OnFocusChanged(vcl::TMessage& message);
+    void OnDoubleClick(vcl::TMessage& message);
+    void OnDropDownTimer();
+
+    void DropFrameDown(bool shortCutHints);
+    void ShowFrame(bool shortCutHints);
+    // The window under the button, and the frame in it below the strip.
+    void PlaceFrameWindow();
+    void PlaceFrame();
+    void FrameWindowHidden();
+    bool GlassMode() const;
+    bool BeingDestroyed() const;
+    RECT ScreenBounds() const;
 
     std::unique_ptr<TShapeButtonAppearance> FAppearance;
-    TAdvPreviewMenu* FAdvPreviewMenu = nullptr;
+    InterfaceLink<PreviewMenuPopup> FAdvPreviewMenu;
     vcl::TControl* FFrame = nullptr;
     bool FShowMenuShape = true;
+    std::string FShortCutHint;
+    TShortCutHintWindow* FShortCutHintWindow = nullptr;
+    TFrameWindow* FFrameWindow = nullptr;
+    // A click asked for the drop-down, and whether the shortcut hint showed then.
+    bool FDropDownWanted = false;
+    bool FHintShownAtClick = false;
     // The second press of a double click is no press of the button's own.
     PointerState<bool> FPointer{*this, *this, {.DoubleClickPresses = false}};
 };

@@ -17,4 +17,22 @@ bool SetLink(classes::TComponent& self, T*& link, T* value) {
     return true;
 }
 
+// A link to a component of another family, used through the interface of
+// core that it implements. The component is kept as well: it is what a free
+// notification names, when the interface can no longer be reached.
+template <class I>
+struct InterfaceLink {
+    classes::TComponent* Component = nullptr;
+    I* Interface = nullptr;
+};
+
+template <class I>
+bool SetLink(classes::TComponent& self, InterfaceLink<I>& link, I* value) {
+    if (value == link.Interface) return false;
+    auto* component = dynamic_cast<classes::TComponent*>(value);
+    SetLink(self, link.Component, component);
+    link.Interface = component ? value : nullptr;
+    return true;
+}
+
 }  // namespace pack

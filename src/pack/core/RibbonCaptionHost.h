@@ -11,6 +11,8 @@ public:
     virtual bool CaptionVisible() const = 0;
     // The caption area's height in pixels; asked only while the area is shown.
     virtual int CaptionHeight() const = 0;
+    // Whether the caption area lies on the glass of the window's system frame.
+    virtual bool OnGlass() const = 0;
 
 protected:
     ~RibbonCaptionHost() = default;

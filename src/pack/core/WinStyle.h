@@ -5,7 +5,13 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "Colors.h"
+
+namespace vcl {
+class TWinControl;
+}
 
 // winuser.h makes ChangeMenu a macro for its own ChangeMenuW; it must not
 // rename the interface's operation in some units and not in others.
@@ -55,5 +61,8 @@ public:
 protected:
     ~IWinStyle() = default;
 };
+
+// Does the action on each child control of the parent that follows styles, in child order.
+void ForEachWinStyle(const vcl::TWinControl& parent, const std::function<void(IWinStyle&)>& action);
 
 }  // namespace pack

@@ -5,6 +5,7 @@
 #include "ValueField.h"
 #include "previewmenu/AdvPreviewMenuItem.h"
 #include "previewmenu/AdvPreviewMenuOfficeStyler.h"
+#include "previewmenu/PreviewMenuWindow.h"
 
 namespace pack {
 
@@ -51,9 +52,21 @@ void TAdvPreviewMenu::ChangeStyle(bool AWin7, int AStyle) {
     if (FStyler) FStyler->ChangeStyle(AWin7, AStyle);
 }
 
+void TAdvPreviewMenu::PopupAt(const RECT& buttonOnScreen) {
+    if (!FMenuWindow) {
+        FMenuWindow = new TPreviewMenuWindow(*this);
+        FMenuWindow->SetOnHide([this](classes::TObject*) {
+            if (FMenuButton) FMenuButton->MenuHidden();
+        });
+    }
+    FMenuWindow->PopupAt(buttonOnScreen);
+}
+
 void TAdvPreviewMenu::Notification(TComponent* component, classes::Operation operation) {
     TComponent::Notification(component, operation);
-    if (operation == classes::Operation::Remove && component == FStyler) FStyler = nullptr;
+    if (operation != classes::Operation::Remove) return;
+    if (component == FStyler) FStyler = nullptr;
+    if (component == FMenuWindow) FMenuWindow = nullptr;
 }
 
 }  // namespace pack

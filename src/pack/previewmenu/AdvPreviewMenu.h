@@ -1,7 +1,8 @@
 // The preview menu: the Office-style application menu that the application
 // button may show, with its buttons, menu items and sub menu items, drawn in
-// the colours of its linked styler. The program never shows it; it holds its
-// settings and passes style changes on to its styler.
+// the colours of its linked styler. It passes style changes on to its
+// styler. Shown, it is a plain window at the button with the button over its
+// top edge; the program's ribbon never shows it.
 #pragma once
 
 #include <memory>
@@ -10,13 +11,15 @@
 #include "Collection.h"
 #include "Component.h"
 #include "Font.h"
+#include "core/PreviewMenuLink.h"
 #include "core/StylerClient.h"
 
 namespace pack {
 
 class TAdvPreviewMenuOfficeStyler;
+class TPreviewMenuWindow;
 
-class TAdvPreviewMenu : public classes::TComponent, public IStylerClient {
+class TAdvPreviewMenu : public classes::TComponent, public IStylerClient, public PreviewMenuPopup {
 public:
     DECLARE_CLASS_INFO()
     explicit TAdvPreviewMenu(TComponent* owner);
@@ -47,9 +50,15 @@ public:
     void SetStyler(TAdvPreviewMenuOfficeStyler* styler);
 
     // Passes a style change on to the styler.
-    void ChangeStyle(bool AWin7, int AStyle);
+    void ChangeStyle(bool AWin7, int AStyle) override;
     // The styler's colours are read when the menu is shown.
     void StylerChanged() override {}
+
+    void SetMenuButton(PreviewMenuButton* button) override { FMenuButton = button; }
+    PreviewMenuButton* MenuButton() const override { return FMenuButton; }
+    // Builds the menu's window on first use; the button hears when it hides again.
+    void PopupAt(const RECT& buttonOnScreen) override;
+    TPreviewMenuWindow* MenuWindow() const { return FMenuWindow; }
 
 protected:
     void Notification(TComponent* component, classes::Operation operation) override;
@@ -62,6 +71,8 @@ private:
     bool FShowHint = false;
     std::string FMenuText, FSubMenuCaption;
     TAdvPreviewMenuOfficeStyler* FStyler = nullptr;
+    PreviewMenuButton* FMenuButton = nullptr;
+    TPreviewMenuWindow* FMenuWindow = nullptr;
 };
 
 }  // namespace pack

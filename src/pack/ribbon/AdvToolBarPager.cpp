@@ -6,6 +6,7 @@
 #include "Properties.h"
 #include "ValueField.h"
 #include "WideStrings.h"
+#include "core/ShortCutHintClient.h"
 #include "core/Styler.h"
 #include "ribbon/AdvToolBarForm.h"
 #include "ribbon/AdvToolBarOfficeStyler.h"
@@ -189,9 +190,29 @@ bool TAdvToolBarPager::Win7ScenicRibbon() const { return ScenicRibbon(); }
 void TAdvToolBarPager::SetWin7ScenicRibbon(bool on) {
     SetScenicRibbon(on);
     const int style = static_cast<int>(FStyler ? FStyler->ComponentStyle() : TTMSStyle::tsCustom);
-    for (int i = 0; i < ControlCount(); ++i)
-        if (auto* styled = dynamic_cast<IWinStyle*>(Controls(i))) styled->ChangeStyle(on, style);
+    ForEachWinStyle(*this, [&](IWinStyle& control) { control.ChangeStyle(on, style); });
     Invalidate();
+}
+
+// The drop-downs follow the form: placed again before it moves or is resized, and once it has been resized.
+void TAdvToolBarPager::FormMessageHandled(const vcl::TMessage& message) {
+    if (message.Msg == WM_WINDOWPOSCHANGING || message.Msg == WM_SIZE)
+        ForEachWinStyle(*this, [](IWinStyle& control) { control.UpdateMenu(); });
+}
+
+void TAdvToolBarPager::ShowShortCutHints() { SwitchShortCutHints(true); }
+void TAdvToolBarPager::HideShortCutHints() { SwitchShortCutHints(false); }
+
+void TAdvToolBarPager::SwitchShortCutHints(bool showing) {
+    FShortCutHintsShowing = showing;
+    for (int i = 0; i < ControlCount(); ++i) {
+        auto* hinted = dynamic_cast<ShortCutHintClient*>(Controls(i));
+        if (!hinted) continue;
+        if (showing)
+            hinted->ShowShortCutHint();
+        else
+            hinted->HideShortCutHint();
+    }
 }
 
 void TAdvToolBarPager::ApplyComponentStyle(TTMSStyle style) {
@@ -320,9 +341,11 @@ void TAdvToolBarPager::SetCollapsed(bool collapsed) {
     SetHeight(collapsed ? FLayout.TabRow.bottom : FExpandedHeight);
 }
 
-// What the pointer state leaves alone is the pager's own: presses on the
-// caption area and the tabs, double clicks on the caption area, and the right button.
+// A press of any button on a tab first hides the drop-downs. What the
+// pointer state leaves alone is the pager's own: presses on the caption area
+// and the tabs, double clicks on the caption area, and the right button.
 void TAdvToolBarPager::WndProc(vcl::TMessage& message) {
+    if (IsPressOnTab(message)) ForEachWinStyle(*this, [](IWinStyle& control) { control.HideMenu(); });
     if (FPointer.Handle(message)) return;
     switch (message.Msg) {
     case WM_LBUTTONDOWN: return OnLeftPress(message);
@@ -331,6 +354,12 @@ void TAdvToolBarPager::WndProc(vcl::TMessage& message) {
     case WM_NCHITTEST: return OnNcHitTest(message);
     default: return TWinControl::WndProc(message);
     }
+}
+
+bool TAdvToolBarPager::IsPressOnTab(const vcl::TMessage& message) const {
+    if (!HandleAllocated()) return false;
+    const std::optional<PointerEvent> event = ReadPointerEvent(message, const_cast<TAdvToolBarPager*>(this)->Handle());
+    return event && event->What == PointerEvent::Press && FLayout.HitTest(event->Point).Part == PagerPart::Tab;
 }
 
 // Only the buttons are pressed and clicked; the other parts act on the press itself.

@@ -2,7 +2,9 @@
 // the caption text and, for a window without a system caption, the close,
 // maximize and minimize buttons), the tab row with one tab per page and the
 // help button, and the active page below. It aligns itself to the top of its
-// form. Its colours come from the linked ribbon styler.
+// form. Its colours come from the linked ribbon styler. It keeps the
+// drop-downs of the controls it holds in step with its form: placed again
+// when the form moves or is resized, hidden when a tab is pressed.
 #pragma once
 
 #include <functional>
@@ -85,6 +87,7 @@ class TAdvToolBarPager : public vcl::TWinControl,
                          public IStylerClient,
                          public ComponentStyleClient,
                          public RibbonCaptionHost,
+                         public vcl::IFormMessageObserver,
                          private PointerClient<PagerHit> {
 public:
     DECLARE_CLASS_INFO()
@@ -126,7 +129,7 @@ public:
     RECT CaptionButtonRect(TCaptionButton button) const;
     bool ShowsCaptionButtons() const;
     // Whether the caption area lies on the glass of a ribbon form's system frame.
-    bool OnGlass() const;
+    bool OnGlass() const override;
     PagerHit HitTest(POINT point) const { return FLayout.HitTest(point); }
 
     bool Collapsed() const { return FCollapsed; }
@@ -134,6 +137,15 @@ public:
     void SetCollapsed(bool collapsed);
     // The pager's full height, with the page shown.
     int ExpandedHeight() const { return FExpandedHeight; }
+
+    // The shortcut-hint mode: while it lasts, the controls on the pager that
+    // have a shortcut hint of their own show it.
+    bool ShortCutHintsShowing() const { return FShortCutHintsShowing; }
+    void ShowShortCutHints();
+    void HideShortCutHints();
+
+    // The form moved, was resized or is about to be: the drop-downs follow it.
+    void FormMessageHandled(const vcl::TMessage& message) override;
 
     // Pages paint their background through the pager, which knows the styler's colours.
     void PaintPageBackground(HDC dc, const RECT& area) const;
@@ -169,6 +181,9 @@ private:
     void PressedChanged(const PagerHit& from, const PagerHit& to) override;
     void Clicked(const PagerHit& hit) override;
 
+    void SwitchShortCutHints(bool showing);
+    bool IsPressOnTab(const vcl::TMessage& message) const;
+
     void OnLeftPress(vcl::TMessage& message);
     void OnLeftDoubleClick(vcl::TMessage& message);
     void OnRightPress(vcl::TMessage& message);
@@ -191,6 +206,7 @@ private:
     int FExpandedHeight = 0;
     DWORD FLastTabClickTime = 0;
     bool FTabClickPending = false;
+    bool FShortCutHintsShowing = false;
     PagerLayout FLayout;
     PointerState<PagerHit> FPointer{*this, *this};
 };

@@ -136,6 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
                                       control = button;
                                       return POINT{20, 20};
                                   }},
+                      // With a frame to drop down, the button would go on to ask for the drop-down.
+                      SelfFreeing{"ApplicationButtonWithFrame",
+                                  [](vcl::TForm& form, vcl::TWinControl*& control) {
+                                      auto* button = MakeOn<pack::TAdvShapeButton>(form);
+                                      // Owned by the button, so it goes with it.
+                                      auto* frame = new vcl::TWinControl(button);
+                                      frame->SetParent(&form);
+                                      button->SetFrame(frame);
+                                      button->SetOnClick([button](classes::TObject*) { delete button; });
+                                      control = button;
+                                      return POINT{20, 20};
+                                  }},
                       SelfFreeing{"GroupOptionIndicator",
                                   [](vcl::TForm& form, vcl::TWinControl*& control) {
                                       auto* group = MakeOn<pack::TAdvToolBar>(form);

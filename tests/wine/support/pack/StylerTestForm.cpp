@@ -34,6 +34,13 @@ const classes::TClassInfo& TStyleProbe::StaticClassInfo() {
     return info;
 }
 
+void TStyleProbe::WndProc(vcl::TMessage& message) {
+    if (message.Msg == WM_CHAR && message.WParam == VK_ESCAPE)
+        message.Result = SendMessageW(GetAncestor(Handle(), GA_ROOT), WM_CHAR, VK_ESCAPE, message.LParam);
+    else
+        TWinControl::WndProc(message);
+}
+
 std::unique_ptr<TStylerTestForm> ReadTestForm(std::string_view text) {
     pack::RegisterPackClasses();
     for (const classes::TClassInfo* info :

@@ -42,9 +42,11 @@ public:
     using TWinControl::TWinControl;
     bool CaptionVisible() const override { return ShowsCaption; }
     int CaptionHeight() const override { return CaptionAreaHeight; }
+    bool OnGlass() const override { return Glass; }
 
     bool ShowsCaption = true;
     int CaptionAreaHeight = 27;
+    bool Glass = false;
 };
 
 // A windowed control holding other controls, as the application-menu frame does.
@@ -54,15 +56,25 @@ public:
     using TWinControl::TWinControl;
 };
 
-// A control on the frame that notes the style changes it is told of.
+// A control on the frame that notes the style changes and the drop-down
+// requests it is told of and, as the frame's lists do, passes the Escape
+// key typed on it on to its top-level window.
 class TStyleProbe : public vcl::TWinControl, public pack::IWinStyle {
 public:
     DECLARE_CLASS_INFO()
     using TWinControl::TWinControl;
 
     void ChangeStyle(bool AWin7, int AStyle) override { Changes.emplace_back(AWin7, AStyle); }
+    void UpdateMenu() override { Requests.emplace_back("UpdateMenu"); }
+    void HideMenu() override { Requests.emplace_back("HideMenu"); }
+    void ShowMenuShortCuts() override { Requests.emplace_back("ShowMenuShortCuts"); }
+    void HideMenuShortCuts() override { Requests.emplace_back("HideMenuShortCuts"); }
 
     std::vector<std::pair<bool, int>> Changes;
+    std::vector<std::string> Requests;
+
+protected:
+    void WndProc(vcl::TMessage& message) override;
 };
 
 // The pack-wide switches are put back after each test.
