@@ -61,7 +61,7 @@ TEST_P(TestButtonUse, RunsTheRegistryTestOnlyOnAClick) {
     RECT client;
     GetClientRect(button, &client);
     const POINT inside = CentreOf(client), outside{client.right + 10, client.bottom + 10};
-    const int boxes = BoxesAnsweredDuring([&] { GetParam().Use(form, button, inside, outside); });
+    const int boxes = testsupport::BoxesAnsweredDuring([&] { GetParam().Use(form, button, inside, outside); });
     EXPECT_EQ(boxes, GetParam().RegistryTests);
     EXPECT_NE(GetFocus(), button);
     SendMessageW(button, WM_MOUSELEAVE, 0, 0);

@@ -8,7 +8,7 @@ namespace mainwindow {
 
 std::vector<RECT> MenusCancelledDuring(HWND owner, const std::function<void()>& action) {
     std::vector<RECT> menus;
-    RunWhileWatching(action, [&] {
+    testsupport::RunWhileWatching(action, [&] {
         HWND menu = ShownWindowOfClass(testsupport::TopLevelWindows(GetCurrentProcessId()), PopupMenuClass);
         if (!menu) return;
         RECT place;

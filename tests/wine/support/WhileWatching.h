@@ -4,10 +4,10 @@
 
 #include <functional>
 
-namespace mainwindow {
+namespace testsupport {
 
 // Calls `watch` on another thread, over and over, until the action has ended;
 // each call should look once and return soon.
 void RunWhileWatching(const std::function<void()>& action, const std::function<void()>& watch);
 
-}  // namespace mainwindow
+}  // namespace testsupport

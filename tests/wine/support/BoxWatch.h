@@ -5,8 +5,8 @@
 
 #include <functional>
 
-namespace mainwindow {
+namespace testsupport {
 
 int BoxesAnsweredDuring(const std::function<void()>& action);
 
-}  // namespace mainwindow
+}  // namespace testsupport

@@ -7,17 +7,17 @@
 #include "DialogProbe.h"
 #include "WhileWatching.h"
 
-namespace mainwindow {
+namespace testsupport {
 
 int BoxesAnsweredDuring(const std::function<void()>& action) {
     int answered = 0;
     RunWhileWatching(action, [&] {
-        if (const auto box = testsupport::WaitForMessageBox(GetCurrentProcessId(), std::chrono::milliseconds(0))) {
-            testsupport::Dismiss(*box, testsupport::Dismissal::ClickOk);
+        if (const auto box = WaitForMessageBox(GetCurrentProcessId(), std::chrono::milliseconds(0))) {
+            Dismiss(*box, Dismissal::ClickOk);
             ++answered;
         }
     });
     return answered;
 }
 
-}  // namespace mainwindow
+}  // namespace testsupport

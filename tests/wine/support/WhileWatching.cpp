@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-namespace mainwindow {
+namespace testsupport {
 
 void RunWhileWatching(const std::function<void()>& action, const std::function<void()>& watch) {
     std::atomic<bool> done = false;
@@ -25,4 +25,4 @@ void RunWhileWatching(const std::function<void()>& action, const std::function<v
     watcher.join();
 }
 
-}  // namespace mainwindow
+}  // namespace testsupport

@@ -1,0 +1,48 @@
+#include "BenchMainWindow.h"
+
+#include <cstdio>
+
+#include "Application.h"
+#include "DialogProbe.h"
+#include "FrameworkUnits.h"
+#include "PackUnits.h"
+#include "Runtime.h"
+
+namespace bench {
+
+TTMSForm3& StartMainWindow() {
+    vcl::StartRuntime({vcl::FrameworkUnits(), pack::PackUnits()});
+    vcl::Application->Initialize();
+    if (!testsupport::RunAndAnswer([] { vcl::Application->CreateForm(TMSForm3); })) {
+        std::fputs("making the main window showed no registry box\n", stderr);
+        vcl::Halt(1);
+    }
+    TMSForm3->Show();
+    SetForegroundWindow(TMSForm3->Handle());
+    HandleMessagesUntil([] { return false; }, 500);
+    return *TMSForm3;
+}
+
+bool HandleMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+    const DWORD deadline = GetTickCount() + timeoutMs;
+    while (!condition()) {
+        if (GetTickCount() > deadline) return false;
+        vcl::Application->ProcessMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    }
+    return true;
+}
+
+LARGE_INTEGER Now() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now;
+}
+
+double MillisecondsSince(const LARGE_INTEGER& start) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(Now().QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+}  // namespace bench

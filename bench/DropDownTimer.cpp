@@ -1,0 +1,120 @@
+// Times the "File" drop-down of the program's main window, made in this
+// process as the program makes it: from the press and release of the button
+// (posted, as the mouse posts them) until the frame window is shown, and
+// until it and every window in it have painted and its strip is seen on the
+// screen. The first drop-down builds the frame window and moves the frame
+// into it; the later ones show what is there. The goal is the drop-down
+// timer's 100 ms and one frame of 16 ms. Figures only; nothing passes or fails.
+//
+// Usage: dropdown_timer [RUNS]   (drop-downs, default 20)
+#include <windows.h>
+#include <timeapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Application.h"
+#include "BenchMainWindow.h"
+#include "GdiHandles.h"
+#include "Runtime.h"
+#include "buttons/FrameWindow.h"
+
+namespace {
+
+bool Painted(HWND window) {
+    RECT dirty;
+    return !GetUpdateRect(window, &dirty, FALSE);
+}
+
+BOOL CALLBACK NoteUnpainted(HWND child, LPARAM param) {
+    if (IsWindowVisible(child) && !Painted(child)) *reinterpret_cast<bool*>(param) = false;
+    return TRUE;
+}
+
+// The window and every visible window in it have nothing left to paint.
+bool AllPainted(HWND window) {
+    bool painted = Painted(window);
+    EnumChildWindows(window, NoteUnpainted, reinterpret_cast<LPARAM>(&painted));
+    return painted;
+}
+
+bool NearColor(COLORREF a, COLORREF b) {
+    auto close = [](int x, int y) { return std::abs(x - y) <= 8; };
+    return close(GetRValue(a), GetRValue(b)) && close(GetGValue(a), GetGValue(b)) && close(GetBValue(a), GetBValue(b));
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct DropDownTime {
+    double Shown = -1, Painted = -1;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(2, std::atoi(argv[1])) : 20;
+    timeBeginPeriod(1);
+    TTMSForm3& form = bench::StartMainWindow();
+    pack::TAdvShapeButton& button = *form.AdvShapeButton1;
+    const HWND buttonWindow = button.Handle();
+    RECT buttonOnScreen;
+    GetWindowRect(buttonWindow, &buttonOnScreen);
+    // The strip's second row lies on the screen's row just below the button.
+    const POINT stripPixel{buttonOnScreen.left + 1, buttonOnScreen.bottom};
+    const COLORREF stripColor = vcl::ColorToRGB(button.Appearance()->Look(pack::ShapeButtonState::Normal).Color);
+    const vcl::ScreenDC screen;
+    auto stripOnScreen = [&] { return NearColor(GetPixel(screen.DC(), stripPixel.x, stripPixel.y), stripColor); };
+    auto shown = [&] {
+        const pack::TFrameWindow* window = button.FrameWindow();
+        return window && window->Visible();
+    };
+    if (stripOnScreen()) {
+        std::fputs("the screen below the button already shows the strip's colour: nothing to measure\n", stderr);
+        vcl::Halt(1);
+    }
+    const LPARAM at = MAKELPARAM(20, 12);
+    std::vector<DropDownTime> times;
+    for (int run = 0; run < runs; ++run) {
+        DropDownTime time;
+        const LARGE_INTEGER start = bench::Now();
+        PostMessageW(buttonWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(buttonWindow, WM_LBUTTONUP, 0, at);
+        const bool done = bench::HandleMessagesUntil([&] {
+            if (time.Shown < 0 && shown()) time.Shown = bench::MillisecondsSince(start);
+            if (time.Shown < 0 || !AllPainted(button.FrameWindow()->Handle()) || !stripOnScreen()) return false;
+            time.Painted = bench::MillisecondsSince(start);
+            return true;
+        });
+        if (!done) {
+            std::fprintf(stderr, "drop-down %d was not shown and painted within 5 s\n", run + 1);
+            vcl::Halt(1);
+        }
+        times.push_back(time);
+        PostMessageW(buttonWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(buttonWindow, WM_LBUTTONUP, 0, at);
+        bench::HandleMessagesUntil([&] { return !shown() && !stripOnScreen(); });
+    }
+    timeEndPeriod(1);
+
+    std::printf("File press to drop-down, in ms (goal: the 100 ms timer and one 16 ms frame, 116)\n");
+    std::printf("%-28s %8s %8s\n", "", "shown", "painted");
+    std::printf("%-28s %8.1f %8.1f\n", "first drop-down", times[0].Shown, times[0].Painted);
+    std::vector<double> shownLater, paintedLater;
+    for (size_t i = 1; i < times.size(); ++i) {
+        shownLater.push_back(times[i].Shown);
+        paintedLater.push_back(times[i].Painted);
+    }
+    std::printf("%-28s %8.1f %8.1f\n", "later drop-downs, median", Median(shownLater), Median(paintedLater));
+    std::printf("%-28s %8.1f %8.1f\n", "later drop-downs, slowest",
+                *std::max_element(shownLater.begin(), shownLater.end()),
+                *std::max_element(paintedLater.begin(), paintedLater.end()));
+    std::printf("(%d drop-downs)\n", runs);
+    std::fflush(stdout);
+    vcl::Halt(0);
+}
