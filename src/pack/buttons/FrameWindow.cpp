@@ -18,18 +18,11 @@ constexpr int CornerEllipse = 4;
 }  // namespace
 
 const classes::TClassInfo& TFrameWindow::StaticClassInfo() {
-    static const classes::TClassInfo info("TFrameWindow", &TCustomForm::StaticClassInfo());
+    static const classes::TClassInfo info("TFrameWindow", &TPopupForm::StaticClassInfo());
     return info;
 }
 
-// No caption, border or system menu, above the other windows, in Tahoma. The
-// framework's forms always paint through a buffer, never scroll, have no
-// inner border or 3D edge, and are not moved onto a monitor of their own:
-// what else the window needs is what every form is.
-TFrameWindow::TFrameWindow(TAdvShapeButton& button) : TCustomForm(&button), FButton(button) {
-    SetBorderStyle(vcl::TFormBorderStyle::bsNone);
-    SetBorderIcons({});
-    SetFormStyle(vcl::TFormStyle::fsStayOnTop);
+TFrameWindow::TFrameWindow(TAdvShapeButton& button) : TPopupForm(&button), FButton(button) {
     Font()->SetName("Tahoma");
 }
 
@@ -51,7 +44,7 @@ void TFrameWindow::ApplyShape() {
 // from the button's left edge, and the window's border colour along the top
 // row from the button's right edge on.
 void TFrameWindow::Paint(HDC dc) {
-    TCustomForm::Paint(dc);
+    TPopupForm::Paint(dc);
     const RECT client = ClientRect();
     const vcl::TColor color = FButton.Appearance()->Look(ShapeButtonState::Normal).Color;
     FillLook fade = GradientFill(color, color, TFillGradientType::gtHorizontal);
@@ -64,14 +57,13 @@ void TFrameWindow::WndProc(vcl::TMessage& message) {
     switch (message.Msg) {
     case WM_ACTIVATE: return OnActivate(message);
     case WM_MOUSEACTIVATE: return OnMouseActivate(message);
-    case WM_CHAR: return OnChar(message);
-    default: return TCustomForm::WndProc(message);
+    default: return TPopupForm::WndProc(message);
     }
 }
 
 // The main window keeps its active look while the drop-down has the focus.
 void TFrameWindow::OnActivate(vcl::TMessage& message) {
-    TCustomForm::WndProc(message);
+    TPopupForm::WndProc(message);
     if (vcl::TCustomForm* main = vcl::GetParentForm(&FButton); main && main->HandleAllocated())
         SendMessageW(main->Handle(), WM_NCACTIVATE, TRUE, 0);
     ApplyShape();
@@ -79,11 +71,5 @@ void TFrameWindow::OnActivate(vcl::TMessage& message) {
 
 // A press in the window leaves the activation where it is.
 void TFrameWindow::OnMouseActivate(vcl::TMessage& message) { message.Result = MA_NOACTIVATE; }
-
-// Escape hides the drop-down, whether typed on the window itself or passed on by one of the frame's controls.
-void TFrameWindow::OnChar(vcl::TMessage& message) {
-    if (message.WParam == VK_ESCAPE) return Hide();
-    TCustomForm::WndProc(message);
-}
 
 }  // namespace pack

@@ -1,16 +1,18 @@
-// The application button's drop-down window: a borderless stay-on-top form
-// that holds the application-menu frame below a strip of three rows, which
-// it paints itself. Built by the button on its first drop-down, with the
-// button as its owner; the button places, shows and hides it.
+// The application button's drop-down window: a pop-up form, in Tahoma, that
+// holds the application-menu frame below a strip of three rows, which it
+// paints itself. Built by the button on its first drop-down, with the button
+// as its owner; the button places, shows and hides it. It keeps the
+// activation it is given when shown, but never takes it on a press, and it
+// keeps its main window's caption active meanwhile.
 #pragma once
 
-#include "Form.h"
+#include "core/PopupForm.h"
 
 namespace pack {
 
 class TAdvShapeButton;
 
-class TFrameWindow : public vcl::TCustomForm {
+class TFrameWindow : public TPopupForm {
 public:
     DECLARE_CLASS_INFO()
     explicit TFrameWindow(TAdvShapeButton& button);
@@ -32,7 +34,6 @@ protected:
 private:
     void OnActivate(vcl::TMessage& message);
     void OnMouseActivate(vcl::TMessage& message);
-    void OnChar(vcl::TMessage& message);
 
     TAdvShapeButton& FButton;
 };

@@ -17,15 +17,11 @@ constexpr int DefaultMenuWidth = 300;
 }  // namespace
 
 const classes::TClassInfo& TPreviewMenuWindow::StaticClassInfo() {
-    static const classes::TClassInfo info("TPreviewMenuWindow", &TCustomForm::StaticClassInfo());
+    static const classes::TClassInfo info("TPreviewMenuWindow", &TPopupForm::StaticClassInfo());
     return info;
 }
 
-TPreviewMenuWindow::TPreviewMenuWindow(TAdvPreviewMenu& menu) : TCustomForm(&menu), FMenu(menu) {
-    SetBorderStyle(vcl::TFormBorderStyle::bsNone);
-    SetBorderIcons({});
-    SetFormStyle(vcl::TFormStyle::fsStayOnTop);
-}
+TPreviewMenuWindow::TPreviewMenuWindow(TAdvPreviewMenu& menu) : TPopupForm(&menu), FMenu(menu) {}
 
 // The window's top left corner at the button's, the button's rows over its
 // top edge, and below them a row of buttons for each menu item between the
@@ -48,7 +44,7 @@ void TPreviewMenuWindow::PopupAt(const RECT& buttonOnScreen) {
 }
 
 void TPreviewMenuWindow::Paint(HDC dc) {
-    TCustomForm::Paint(dc);
+    TPopupForm::Paint(dc);
     const RECT client = ClientRect();
     const TPreviewMenuFrameAppearance* frame = FMenu.Styler() ? FMenu.Styler()->FrameAppearance() : nullptr;
     FillLook look = frame ? GradientFill(frame->Look().Color, frame->Look().ColorTo) : SolidFill(Color());
@@ -58,22 +54,14 @@ void TPreviewMenuWindow::Paint(HDC dc) {
 }
 
 void TPreviewMenuWindow::WndProc(vcl::TMessage& message) {
-    switch (message.Msg) {
-    case WM_ACTIVATE: return OnActivate(message);
-    case WM_CHAR: return OnChar(message);
-    default: return TCustomForm::WndProc(message);
-    }
+    if (message.Msg == WM_ACTIVATE) return OnActivate(message);
+    TPopupForm::WndProc(message);
 }
 
 // A menu closes as soon as the user turns to another window.
 void TPreviewMenuWindow::OnActivate(vcl::TMessage& message) {
-    TCustomForm::WndProc(message);
+    TPopupForm::WndProc(message);
     if (LOWORD(message.WParam) == WA_INACTIVE) Hide();
-}
-
-void TPreviewMenuWindow::OnChar(vcl::TMessage& message) {
-    if (message.WParam == VK_ESCAPE) return Hide();
-    TCustomForm::WndProc(message);
 }
 
 }  // namespace pack

@@ -1,16 +1,16 @@
-// The preview menu's window: a borderless pop-up at the application button,
-// the button drawn over its top edge, kept inside the work area of the
-// monitor nearest to the button. It hides when it loses the activation and
-// on Escape, and tells its menu so.
+// The preview menu's window: a pop-up form at the application button, the
+// button drawn over its top edge, kept inside the work area of the monitor
+// nearest to the button. It hides when it loses the activation and on
+// Escape, and its menu hears so.
 #pragma once
 
-#include "Form.h"
+#include "core/PopupForm.h"
 
 namespace pack {
 
 class TAdvPreviewMenu;
 
-class TPreviewMenuWindow : public vcl::TCustomForm {
+class TPreviewMenuWindow : public TPopupForm {
 public:
     DECLARE_CLASS_INFO()
     explicit TPreviewMenuWindow(TAdvPreviewMenu& menu);
@@ -23,7 +23,6 @@ protected:
 
 private:
     void OnActivate(vcl::TMessage& message);
-    void OnChar(vcl::TMessage& message);
 
     TAdvPreviewMenu& FMenu;
     // Where the button lies over the window's top edge, in the window's client coordinates.
