@@ -228,12 +228,11 @@ void TAdvShapeButton::OnDropDownTimer() {
 void TAdvShapeButton::DropFrameDown(bool shortCutHints) {
     if (!FFrameWindow) {
         FFrameWindow = new TFrameWindow(*this);
-        FFrameWindow->SetOnHide([this](classes::TObject*) { FrameWindowHidden(); });
+        FFrameWindow->SetOnHide([this](classes::TObject*) { HideFrameShortCuts(); });
     }
     if (!FFrameWindow->Visible()) return ShowFrame(shortCutHints);
     FFrameWindow->Hide();
-    if (auto* frame = dynamic_cast<vcl::TWinControl*>(FFrame))
-        ForEachWinStyle(*frame, [](IWinStyle& control) { control.HideMenuShortCuts(); });
+    HideFrameShortCuts();
 }
 
 // The frame moves into the window for good; the focus goes to the lowest of its controls.
@@ -273,7 +272,7 @@ void TAdvShapeButton::HideFrame() {
     if (FFrameWindow) FFrameWindow->Hide();
 }
 
-void TAdvShapeButton::FrameWindowHidden() {
+void TAdvShapeButton::HideFrameShortCuts() {
     if (auto* frame = dynamic_cast<vcl::TWinControl*>(FFrame))
         ForEachWinStyle(*frame, [](IWinStyle& control) { control.HideMenuShortCuts(); });
 }

@@ -105,7 +105,8 @@ private:
     // The window under the button, and the frame in it below the strip.
     void PlaceFrameWindow();
     void PlaceFrame();
-    void FrameWindowHidden();
+    // Tells the frame's controls that their shortcut hints are gone.
+    void HideFrameShortCuts();
     bool GlassMode() const;
     bool BeingDestroyed() const;
     RECT ScreenBounds() const;
