@@ -1,8 +1,9 @@
 #!/bin/sh
 # Takes screenshots of Quillmoor as it shows under Wine, from the build in
 # build/win64: build/screenshots/main-window.png, the main window once the
-# first registry box is answered, and build/screenshots/test-button-hot.png,
-# the same with the pointer on the test button. It runs on a virtual display
+# first registry box is answered, build/screenshots/test-button-hot.png,
+# the same with the pointer on the test button, and
+# build/screenshots/dropdown.png, the "File" drop-down shown. It runs on a virtual display
 # and in a Wine prefix of its own, so no other window gets into the pictures.
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -35,5 +36,8 @@ import -window root "$out/main-window.png"
 /usr/lib/wine/wine64 "$driver" hover
 settle
 import -window root "$out/test-button-hot.png"
+/usr/lib/wine/wine64 "$driver" dropdown
+settle
+import -window root "$out/dropdown.png"
 /usr/lib/wine/wine64 "$driver" close
-echo "Screenshots: $out/main-window.png $out/test-button-hot.png"
+echo "Screenshots: $out/main-window.png $out/test-button-hot.png $out/dropdown.png"

@@ -49,7 +49,8 @@ LPARAM PointParam(POINT point) { return MAKELPARAM(point.x, point.y); }
 POINT CentreOf(const RECT& area) { return {(area.left + area.right) / 2, (area.top + area.bottom) / 2}; }
 
 void LetWindowsSettle(vcl::TWinControl& control) {
-    testsupport::WaitUntil([&] { return !AwaitsPaint(control.Handle()); }, std::chrono::milliseconds(5000));
+    testsupport::WaitUntil([&] { return !testsupport::AwaitsPaint(control.Handle()); },
+                           std::chrono::milliseconds(5000));
 }
 
 }  // namespace mainwindow

@@ -16,13 +16,6 @@ bool WaitUntilIdle(HWND window) {
     return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result) != 0;
 }
 
-bool AwaitsPaint(HWND window) {
-    if (GetUpdateRect(window, nullptr, FALSE)) return true;
-    for (HWND child : testsupport::ChildWindows(window))
-        if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) return true;
-    return false;
-}
-
 void PostClick(HWND window, POINT point) {
     PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
     PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));

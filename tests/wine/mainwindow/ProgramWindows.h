@@ -21,9 +21,6 @@ HWND ShownWindowOfClass(const std::vector<HWND>& windows, const std::wstring& cl
 // messages again; false when it does not answer.
 bool WaitUntilIdle(HWND window);
 
-// Whether the window or one of its visible children has yet to paint.
-bool AwaitsPaint(HWND window);
-
 // A press and release of the left button at the point (in the window's client
 // area), posted as the mouse's own messages are, so they carry the time.
 void PostClick(HWND window, POINT point);

@@ -5,6 +5,8 @@
 //                  shown and painted; the program keeps running;
 //   hover          puts the pointer on the test button and returns once the
 //                  button has painted its hot look;
+//   dropdown       presses the "File" button and returns once its drop-down
+//                  is shown and painted;
 //   close          closes the main window and waits for the program to end.
 // Exits with 0 when the step worked, 1 when it did not, and says why.
 #include <windows.h>
@@ -30,7 +32,7 @@ HWND MainWindow() { return FindWindowW(mainwindow::MainWindowClass, nullptr); }
 // The program has handled everything it was given and painted what it shows.
 bool Settled(HWND window) {
     return testsupport::WaitUntil(
-        [&] { return mainwindow::WaitUntilIdle(window) && !mainwindow::AwaitsPaint(window); });
+        [&] { return mainwindow::WaitUntilIdle(window) && !testsupport::AwaitsPaint(window); });
 }
 
 int Start(const char* unixPath) {
@@ -70,6 +72,20 @@ int Hover() {
     return Settled(main) ? 0 : Fail("the main window did not settle");
 }
 
+int DropDown() {
+    HWND main = MainWindow();
+    HWND button = main ? mainwindow::ShownWindowOfClass(testsupport::ChildWindows(main), L"TAdvShapeButton") : nullptr;
+    if (!button) return Fail("no File button found");
+    RECT r;
+    GetClientRect(button, &r);
+    mainwindow::PostClick(button, {r.right / 2, r.bottom / 2});
+    HWND dropDown = nullptr;
+    if (!testsupport::WaitUntil(
+            [&] { return (dropDown = FindWindowW(L"TFrameWindow", nullptr)) && IsWindowVisible(dropDown); }))
+        return Fail("no drop-down came up");
+    return Settled(dropDown) ? 0 : Fail("the drop-down did not settle");
+}
+
 int Close() {
     HWND main = MainWindow();
     if (!main) return Fail("no main window found");
@@ -88,6 +104,7 @@ int main(int argc, char** argv) {
     const std::string step = argc > 1 ? argv[1] : "";
     if (step == "start" && argc == 3) return Start(argv[2]);
     if (step == "hover" && argc == 2) return Hover();
+    if (step == "dropdown" && argc == 2) return DropDown();
     if (step == "close" && argc == 2) return Close();
-    return Fail("usage: screenshot_driver start PROGRAM | hover | close");
+    return Fail("usage: screenshot_driver start PROGRAM | hover | dropdown | close");
 }

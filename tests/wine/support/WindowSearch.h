@@ -18,6 +18,9 @@ std::vector<HWND> ChildWindows(HWND parent);
 // window has no size and is never seen).
 std::vector<HWND> SeenWindows(DWORD processId);
 
+// Whether the window or one of its visible children has yet to paint.
+bool AwaitsPaint(HWND window);
+
 // Polls the condition, pumping this thread's messages, until it holds or the time is up.
 bool WaitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
