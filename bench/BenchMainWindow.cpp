@@ -23,12 +23,18 @@ TTMSForm3& StartMainWindow() {
     return *TMSForm3;
 }
 
+// One message at a time, so that the condition is looked at as soon as
+// anything has changed; what Wine shows on the screen changes without a
+// message, so an empty queue is waited on for a millisecond only.
 bool HandleMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
     const DWORD deadline = GetTickCount() + timeoutMs;
     while (!condition()) {
         if (GetTickCount() > deadline) return false;
-        vcl::Application->ProcessMessages();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+        MSG msg;
+        if (PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
+            vcl::Application->HandleMessage();
+        else
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
     }
     return true;
 }

@@ -15,7 +15,7 @@ namespace bench {
 
 TTMSForm3& StartMainWindow();
 
-// Handles messages until the condition holds; false when the time ran out first.
+// Handles messages, one at a time, until the condition holds; false when the time ran out first.
 bool HandleMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
 
 // The milliseconds since an earlier reading of the performance counter.

@@ -1,8 +1,8 @@
 // Times the "File" drop-down of the program's main window, made in this
 // process as the program makes it: from the press and release of the button
-// (posted, as the mouse posts them) until the frame window is shown, and
-// until it and every window in it have painted and its strip is seen on the
-// screen. The first drop-down builds the frame window and moves the frame
+// (posted, as the mouse posts them) until its drop-down timer fires, until
+// the frame window is shown, and until it and every window in it have
+// painted and its strip is seen on the screen. The first drop-down builds the frame window and moves the frame
 // into it; the later ones show what is there. The goal is the drop-down
 // timer's 100 ms and one frame of 16 ms. Figures only; nothing passes or fails.
 //
@@ -52,8 +52,21 @@ double Median(std::vector<double> values) {
 }
 
 struct DropDownTime {
-    double Shown = -1, Painted = -1;
+    double Fired = -1, Shown = -1, Painted = -1;
 };
+
+// When the button's drop-down timer message was taken from the queue, for the run timed now.
+HWND TimedButton = nullptr;
+LARGE_INTEGER Started;
+double TimerFired = -1;
+
+LRESULT CALLBACK NoteTimer(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* msg = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_TIMER && msg->hwnd == TimedButton &&
+        TimerFired < 0)
+        TimerFired = bench::MillisecondsSince(Started);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 }  // namespace
 
@@ -79,10 +92,14 @@ int main(int argc, char** argv) {
         vcl::Halt(1);
     }
     const LPARAM at = MAKELPARAM(20, 12);
+    TimedButton = buttonWindow;
+    const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, NoteTimer, nullptr, GetCurrentThreadId());
     std::vector<DropDownTime> times;
     for (int run = 0; run < runs; ++run) {
         DropDownTime time;
-        const LARGE_INTEGER start = bench::Now();
+        TimerFired = -1;
+        Started = bench::Now();
+        const LARGE_INTEGER start = Started;
         PostMessageW(buttonWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
         PostMessageW(buttonWindow, WM_LBUTTONUP, 0, at);
         const bool done = bench::HandleMessagesUntil([&] {
@@ -95,6 +112,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "drop-down %d was not shown and painted within 5 s\n", run + 1);
             vcl::Halt(1);
         }
+        time.Fired = TimerFired;
         times.push_back(time);
         PostMessageW(buttonWindow, WM_LBUTTONDOWN, MK_LBUTTON, at);
         PostMessageW(buttonWindow, WM_LBUTTONUP, 0, at);
