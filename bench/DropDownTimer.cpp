@@ -118,20 +118,22 @@ int main(int argc, char** argv) {
         PostMessageW(buttonWindow, WM_LBUTTONUP, 0, at);
         bench::HandleMessagesUntil([&] { return !shown() && !stripOnScreen(); });
     }
+    UnhookWindowsHookEx(hook);
     timeEndPeriod(1);
 
     std::printf("File press to drop-down, in ms (goal: the 100 ms timer and one 16 ms frame, 116)\n");
-    std::printf("%-28s %8s %8s\n", "", "shown", "painted");
-    std::printf("%-28s %8.1f %8.1f\n", "first drop-down", times[0].Shown, times[0].Painted);
-    std::vector<double> shownLater, paintedLater;
+    std::printf("%-28s %8s %8s %8s\n", "", "timer", "shown", "painted");
+    std::printf("%-28s %8.1f %8.1f %8.1f\n", "first drop-down", times[0].Fired, times[0].Shown, times[0].Painted);
+    std::vector<double> fired, shownLater, painted;
     for (size_t i = 1; i < times.size(); ++i) {
+        fired.push_back(times[i].Fired);
         shownLater.push_back(times[i].Shown);
-        paintedLater.push_back(times[i].Painted);
+        painted.push_back(times[i].Painted);
     }
-    std::printf("%-28s %8.1f %8.1f\n", "later drop-downs, median", Median(shownLater), Median(paintedLater));
-    std::printf("%-28s %8.1f %8.1f\n", "later drop-downs, slowest",
-                *std::max_element(shownLater.begin(), shownLater.end()),
-                *std::max_element(paintedLater.begin(), paintedLater.end()));
+    std::printf("%-28s %8.1f %8.1f %8.1f\n", "later drop-downs, median", Median(fired), Median(shownLater),
+                Median(painted));
+    std::printf("%-28s %8.1f %8.1f %8.1f\n", "later drop-downs, slowest", *std::ranges::max_element(fired),
+                *std::ranges::max_element(shownLater), *std::ranges::max_element(painted));
     std::printf("(%d drop-downs)\n", runs);
     std::fflush(stdout);
     vcl::Halt(0);
