@@ -1,8 +1,8 @@
 // Times the "File" drop-down of the program's main window, made in this
 // process as the program makes it: from the press and release of the button
 // (posted, as the mouse posts them) until its drop-down timer fires, until
-// the frame window is shown, and until it and every window in it have
-// painted and its strip is seen on the screen. The first drop-down builds the frame window and moves the frame
+// the frame window is shown, until it and every window in it have painted,
+// and until its strip is seen on the screen. The first drop-down builds the frame window and moves the frame
 // into it; the later ones show what is there. The goal is the drop-down
 // timer's 100 ms and one frame of 16 ms. Figures only; nothing passes or fails.
 //
@@ -51,9 +51,26 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+double Slowest(std::vector<double> values) { return *std::ranges::max_element(values); }
+
 struct DropDownTime {
-    double Fired = -1, Shown = -1, Painted = -1;
+    double Fired = -1, Shown = -1, Painted = -1, OnScreen = -1;
 };
+
+// The median, or the slowest, of each of the times.
+DropDownTime Each(const std::vector<DropDownTime>& times, double (*pick)(std::vector<double>)) {
+    auto of = [&](double DropDownTime::*field) {
+        std::vector<double> values;
+        for (const DropDownTime& time : times) values.push_back(time.*field);
+        return pick(values);
+    };
+    return {of(&DropDownTime::Fired), of(&DropDownTime::Shown), of(&DropDownTime::Painted),
+            of(&DropDownTime::OnScreen)};
+}
+
+void Print(const char* name, const DropDownTime& t) {
+    std::printf("%-26s %8.1f %8.1f %8.1f %10.1f\n", name, t.Fired, t.Shown, t.Painted, t.OnScreen);
+}
 
 // When the button's drop-down timer message was taken from the queue, for the run timed now.
 HWND TimedButton = nullptr;
@@ -104,8 +121,11 @@ int main(int argc, char** argv) {
         PostMessageW(buttonWindow, WM_LBUTTONUP, 0, at);
         const bool done = bench::HandleMessagesUntil([&] {
             if (time.Shown < 0 && shown()) time.Shown = bench::MillisecondsSince(start);
-            if (time.Shown < 0 || !AllPainted(button.FrameWindow()->Handle()) || !stripOnScreen()) return false;
-            time.Painted = bench::MillisecondsSince(start);
+            if (time.Shown < 0) return false;
+            if (time.Painted < 0 && AllPainted(button.FrameWindow()->Handle()))
+                time.Painted = bench::MillisecondsSince(start);
+            if (time.Painted < 0 || !stripOnScreen()) return false;
+            time.OnScreen = bench::MillisecondsSince(start);
             return true;
         });
         if (!done) {
@@ -122,18 +142,11 @@ int main(int argc, char** argv) {
     timeEndPeriod(1);
 
     std::printf("File press to drop-down, in ms (goal: the 100 ms timer and one 16 ms frame, 116)\n");
-    std::printf("%-28s %8s %8s %8s\n", "", "timer", "shown", "painted");
-    std::printf("%-28s %8.1f %8.1f %8.1f\n", "first drop-down", times[0].Fired, times[0].Shown, times[0].Painted);
-    std::vector<double> fired, shownLater, painted;
-    for (size_t i = 1; i < times.size(); ++i) {
-        fired.push_back(times[i].Fired);
-        shownLater.push_back(times[i].Shown);
-        painted.push_back(times[i].Painted);
-    }
-    std::printf("%-28s %8.1f %8.1f %8.1f\n", "later drop-downs, median", Median(fired), Median(shownLater),
-                Median(painted));
-    std::printf("%-28s %8.1f %8.1f %8.1f\n", "later drop-downs, slowest", *std::ranges::max_element(fired),
-                *std::ranges::max_element(shownLater), *std::ranges::max_element(painted));
+    std::printf("%-26s %8s %8s %8s %10s\n", "", "timer", "shown", "painted", "on screen");
+    Print("first drop-down", times[0]);
+    const std::vector<DropDownTime> later(times.begin() + 1, times.end());
+    Print("later drop-downs, median", Each(later, Median));
+    Print("later drop-downs, slowest", Each(later, Slowest));
     std::printf("(%d drop-downs)\n", runs);
     std::fflush(stdout);
     vcl::Halt(0);
