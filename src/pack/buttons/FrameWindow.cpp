@@ -31,13 +31,18 @@ void TFrameWindow::Place(const RECT& bounds) {
     ApplyShape();
 }
 
+// Cutting a shown window again makes it draw again: the shape it has already is left as it is.
 void TFrameWindow::ApplyShape() {
     if (!HandleAllocated() || Width() <= NarrowestShaped) return;
-    vcl::OwnedRegion shape(ScenicRibbon()
-                               ? CreateRectRgn(0, 0, Width(), Height())
-                               : CreateRoundRectRgn(0, 0, Width() + 1, Height() + 1, CornerEllipse, CornerEllipse));
+    const Shape wanted{Handle(), Width(), Height(), ScenicRibbon()};
+    if (wanted == FShape) return;
+    vcl::OwnedRegion region(
+        wanted.Whole ? CreateRectRgn(0, 0, wanted.Width, wanted.Height)
+                     : CreateRoundRectRgn(0, 0, wanted.Width + 1, wanted.Height + 1, CornerEllipse, CornerEllipse));
+    if (!SetWindowRgn(wanted.Window, region.Get(), TRUE)) return;
     // The window owns the region once it has taken it.
-    if (SetWindowRgn(Handle(), shape.Get(), TRUE)) shape.Release();
+    region.Release();
+    FShape = wanted;
 }
 
 // The strip over the frame: the button's colour fading out to the right

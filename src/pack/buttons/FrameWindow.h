@@ -35,7 +35,16 @@ private:
     void OnActivate(vcl::TMessage& message);
     void OnMouseActivate(vcl::TMessage& message);
 
+    // The shape the window was cut to last: for which window, of what size, and whether whole.
+    struct Shape {
+        HWND Window = nullptr;
+        int Width = 0, Height = 0;
+        bool Whole = false;
+        bool operator==(const Shape&) const = default;
+    };
+
     TAdvShapeButton& FButton;
+    Shape FShape;
 };
 
 }  // namespace pack
