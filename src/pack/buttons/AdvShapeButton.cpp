@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ClassInfo.h"
+#include "ControlWatch.h"
 #include "Form.h"
 #include "GdiDraw.h"
 #include "Properties.h"
@@ -198,9 +199,9 @@ void TAdvShapeButton::OnFocusChanged(vcl::TMessage& message) {
 
 // The handler of OnClick may free the button: its window then has no button any more.
 void TAdvShapeButton::Click() {
-    const HWND window = HandleAllocated() ? Handle() : nullptr;
+    const vcl::TControlWatch watch(*this);
     TWinControl::Click();
-    if (window && FindControl(window) != this) return;
+    if (!watch.StillThere()) return;
     if ((!FFrame && !FAdvPreviewMenu.Interface) || !Enabled() || BeingDestroyed()) return;
     FDropDownWanted = true;
     FHintShownAtClick = ShortCutHintShowing();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ClassInfo.h"
+#include "ControlWatch.h"
 #include "Properties.h"
 #include "ValueField.h"
 #include "graphics/FillPainter.h"
@@ -219,7 +220,11 @@ void TAdvPolyList::OnVerticalScroll(WPARAM request) {
     }
 }
 
+// Only what shows can be under the pointer: an entry scrolled out of view
+// lies beyond the client area, where a captured pointer can still go.
 TCustomItem* TAdvPolyList::ItemAt(POINT point) const {
+    const RECT client = ClientRect();
+    if (!PtInRect(&client, point)) return nullptr;
     const POINT content{point.x, point.y + FScrollPosition};
     for (int i = 0; i < ItemCount(); ++i) {
         TCustomItem* item = Items(i);
@@ -288,10 +293,12 @@ void TAdvPolyList::Press(TCustomItem* item) {
 
 // Every item hears of the release, in list order, so a newly chosen item
 // with a lower index than the one it replaces is selected before the other
-// is cleared, and one with a higher index after.
+// is cleared, and one with a higher index after. The click's handler may
+// free the list: nothing of it is touched afterwards.
 void TAdvPolyList::Released(const TItemPart&, const TItemPart& under) {
     TCustomItem* target = under.Item && under.Item->Enabled() ? under.Item : nullptr;
     const bool targetSelectable = target && target->CanSelect();
+    const vcl::TControlWatch watch(*this);
     for (TCustomItem* item : FList->Snapshot()) {
         if (IndexOf(item) < 0) continue;
         if (item == target) {
@@ -300,6 +307,7 @@ void TAdvPolyList::Released(const TItemPart&, const TItemPart& under) {
             else if (item->State() == TItemState::isSelected)
                 item->SetState(TItemState::isNormal);
             item->Click();
+            if (!watch.StillThere()) return;
             if (IndexOf(item) >= 0) FFocusedItem = item;
         } else if (item->State() == TItemState::isSelected && targetSelectable) {
             item->SetState(TItemState::isNormal);

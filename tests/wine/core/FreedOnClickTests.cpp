@@ -1,5 +1,6 @@
 // A control freed by its own click handler: the glow button, the application
-// button and a group's option indicator each free themselves when clicked,
+// button, a group's option indicator and a poly list with an entry clicked
+// each free themselves when clicked,
 // through the real message path. Nothing of theirs may be touched afterwards,
 // so their memory is kept poisoned instead of freed, and must stay so.
 #include <windows.h>
@@ -19,6 +20,8 @@
 #include "PropertyPath.h"
 #include "buttons/AdvGlowButton.h"
 #include "buttons/AdvShapeButton.h"
+#include "polylist/AdvPolyList.h"
+#include "polylist/TextItem.h"
 #include "ribbon/AdvToolBar.h"
 
 namespace {
@@ -156,6 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
                                       group->SetOnOptionClick([group](classes::TObject*) { delete group; });
                                       control = group;
                                       return CentrePoint(group->OptionIndicatorRect());
+                                  }},
+                      // The list goes on to tell the entries after the clicked one.
+                      SelfFreeing{"PolyListEntry",
+                                  [](vcl::TForm& form, vcl::TWinControl*& control) {
+                                      auto* list = MakeOn<pack::TAdvPolyList>(form);
+                                      for (int i = 0; i < 2; ++i) (new pack::TTextItem(list))->SetList(list);
+                                      list->SetOnItemClick(
+                                          [list](classes::TObject*, pack::TCustomItem*) { delete list; });
+                                      control = list;
+                                      return CentrePoint(list->ItemRect(*list->Items(0)));
                                   }}),
     [](const auto& info) { return info.param.Name; });
 

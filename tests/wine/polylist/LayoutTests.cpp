@@ -116,5 +116,16 @@ TEST(MenuScrollBar, ScrollingMovesTheEntriesUpToTheBottomMargin) {
     EXPECT_EQ(menu.ScrollPosition(), 0);
 }
 
+// A pointer held down and moved below the menu finds no entry there, not even one scrolled out of view.
+TEST(MenuScrollBar, NoEntryLiesBeyondTheMenusEdge) {
+    FrameHost host({574, 200});
+    pack::TAdvPolyMenu& menu = host.Menu();
+    const RECT exit = menu.ItemRect(*host.Frame().ImageTextItem6);
+    ASSERT_GE(exit.top, menu.ClientHeight()) << "the lowest entry is out of view";
+    EXPECT_EQ(menu.ItemAt({50, (exit.top + exit.bottom) / 2}), nullptr);
+    EXPECT_EQ(menu.ItemAt({menu.ClientWidth() + 2, 20}), nullptr) << "beside the menu";
+    EXPECT_EQ(menu.ItemAt({50, 20}), host.Frame().ImageTextItem1) << "the top entry shows";
+}
+
 }  // namespace
 }  // namespace polylist
