@@ -90,8 +90,9 @@ void TControl::SetAlign(TAlign align) {
 void TControl::SetVisible(bool visible) {
     if (visible == FVisible) return;
     FVisible = visible;
-    VisibleChanged();
+    // The parent makes room first: what VisibleChanged runs (a form's OnHide) may free the control.
     if (FParent && FAlign != TAlign::alNone) FParent->AlignControls();
+    VisibleChanged();
 }
 
 void TControl::SetEnabled(bool enabled) {

@@ -1,6 +1,7 @@
 #include "TestComponents.h"
 
 #include "ClassRegistry.h"
+#include "ComponentWatch.h"
 #include "Exceptions.h"
 #include "Properties.h"
 
@@ -211,6 +212,30 @@ TEST_F(ComponentTest, RemovedFreeNotificationIsForgottenOnBothSides) {
     EXPECT_EQ(EntriesWith(" told "), Entries{});
     delete current;
     EXPECT_EQ(EntriesWith(" told "), Entries{});
+}
+
+// Watching a component through code that may free it
+
+TEST_F(ComponentTest, AWatchTellsWhetherTheComponentWasFreedMeanwhile) {
+    TTestRoot root(nullptr);
+    TTestPanel* kept = Make<TTestPanel>(&root, "Kept");
+    TTestPanel* freed = Make<TTestPanel>(&root, "Freed");
+    const TComponentWatch keptWatch(*kept);
+    const TComponentWatch freedWatch(*freed);
+    delete freed;
+    EXPECT_FALSE(freedWatch.StillThere());
+    EXPECT_TRUE(keptWatch.StillThere());
+}
+
+TEST_F(ComponentTest, AComponentFreedAfterItsWatchEndedDoesNotTellTheWatchNorItsOwnLinks) {
+    TTestRoot root(nullptr);
+    TTestLinker* linker = Make<TTestLinker>(&root, "Linker1");
+    TTestPanel* panel = Make<TTestPanel>(&root, "Panel1");
+    linker->SetTarget(panel);
+    { const TComponentWatch watch(*panel); }
+    // The ended watch must be off the panel's list (ASan reports it if it is told).
+    delete panel;
+    EXPECT_EQ(linker->Target(), nullptr) << "the panel's other link still hears of it";
 }
 
 // Making components

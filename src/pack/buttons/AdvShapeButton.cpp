@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ClassInfo.h"
-#include "ControlWatch.h"
+#include "ComponentWatch.h"
 #include "Form.h"
 #include "GdiDraw.h"
 #include "Properties.h"
@@ -199,7 +199,7 @@ void TAdvShapeButton::OnFocusChanged(vcl::TMessage& message) {
 
 // The handler of OnClick may free the button: its window then has no button any more.
 void TAdvShapeButton::Click() {
-    const vcl::TControlWatch watch(*this);
+    const classes::TComponentWatch watch(*this);
     TWinControl::Click();
     if (!watch.StillThere()) return;
     if ((!FFrame && !FAdvPreviewMenu.Interface) || !Enabled() || BeingDestroyed()) return;
@@ -238,6 +238,8 @@ void TAdvShapeButton::DropFrameDown(bool shortCutHints) {
 
 // The frame moves into the window for good; the focus goes to the lowest of its controls.
 void TAdvShapeButton::ShowFrame(bool shortCutHints) {
+    // Made before it is placed, so that placing it cuts it to its shape before it shows.
+    FFrameWindow->HandleNeeded();
     PlaceFrameWindow();
     FFrameWindow->Show();
     FFrame->SetParent(FFrameWindow);

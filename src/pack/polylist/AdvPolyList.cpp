@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "ClassInfo.h"
-#include "ControlWatch.h"
+#include "ComponentWatch.h"
 #include "Properties.h"
 #include "ValueField.h"
 #include "graphics/FillPainter.h"
@@ -298,7 +298,7 @@ void TAdvPolyList::Press(TCustomItem* item) {
 void TAdvPolyList::Released(const TItemPart&, const TItemPart& under) {
     TCustomItem* target = under.Item && under.Item->Enabled() ? under.Item : nullptr;
     const bool targetSelectable = target && target->CanSelect();
-    const vcl::TControlWatch watch(*this);
+    const classes::TComponentWatch watch(*this);
     for (TCustomItem* item : FList->Snapshot()) {
         if (IndexOf(item) < 0) continue;
         if (item == target) {

@@ -194,9 +194,11 @@ void TAdvToolBarPager::SetWin7ScenicRibbon(bool on) {
     Invalidate();
 }
 
-// The drop-downs follow the form: placed again before it moves or is resized, and once it has been resized.
+// The drop-downs follow the form: placed again before it moves or is
+// resized, and once it has been resized or has moved (before the move the
+// button is still where it was).
 void TAdvToolBarPager::FormMessageHandled(const vcl::TMessage& message) {
-    if (message.Msg == WM_WINDOWPOSCHANGING || message.Msg == WM_SIZE)
+    if (message.Msg == WM_WINDOWPOSCHANGING || message.Msg == WM_SIZE || message.Msg == WM_MOVE)
         ForEachWinStyle(*this, [](IWinStyle& control) { control.UpdateMenu(); });
 }
 

@@ -316,12 +316,18 @@ TEST_F(DropDown, LosingTheActivationDoesNotHideIt) {
 
 // --- Following the form ------------------------------------------------------------
 
-TEST_F(DropDown, ItFollowsTheFormWhenResizedAndMaximized) {
+TEST_F(DropDown, ItFollowsTheFormWhenMovedResizedAndMaximized) {
     struct FollowCase {
         const char* Name;
         std::function<void(TStylerTestForm&)> Change;
     };
     const FollowCase cases[] = {
+        {"moved", [](TStylerTestForm& f) { f.SetBounds(f.Left() + 40, f.Top() + 30, f.Width(), f.Height()); }},
+        {"moved by the system",
+         [](TStylerTestForm& f) {
+             SetWindowPos(f.Handle(), nullptr, f.Left() - 25, f.Top() + 15, 0, 0,
+                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+         }},
         {"resized", [](TStylerTestForm& f) { f.SetBounds(f.Left(), f.Top(), f.Width() + 120, f.Height() + 60); }},
         {"made smaller", [](TStylerTestForm& f) { f.SetBounds(f.Left(), f.Top(), f.Width() - 200, f.Height() - 100); }},
         {"maximized by the system", [](TStylerTestForm& f) { ShowWindow(f.Handle(), SW_MAXIMIZE); }},

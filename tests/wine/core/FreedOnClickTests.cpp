@@ -1,23 +1,19 @@
 // A control freed by its own click handler: the glow button, the application
 // button, a group's option indicator and a poly list with an entry clicked
-// each free themselves when clicked,
-// through the real message path. Nothing of theirs may be touched afterwards,
-// so their memory is kept poisoned instead of freed, and must stay so.
+// each free themselves when clicked, through the real message path. Nothing
+// of theirs may be touched afterwards: their memory is kept poisoned in the
+// quarantine and must stay so.
 #include <windows.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <memory>
-#include <new>
 #include <ostream>
 
 #include "Application.h"
 #include "Form.h"
 #include "PropertyPath.h"
+#include "Quarantine.h"
 #include "buttons/AdvGlowButton.h"
 #include "buttons/AdvShapeButton.h"
 #include "polylist/AdvPolyList.h"
@@ -26,41 +22,9 @@
 
 namespace {
 
-constexpr unsigned char Poison = 0xDD;
-
-// The memory of the one control freed last, poisoned and kept.
-struct Quarantine {
-    static inline void* Block = nullptr;
-    static inline size_t Size = 0;
-    static bool Untouched() {
-        const auto* bytes = static_cast<const unsigned char*>(Block);
-        return Block && std::all_of(bytes, bytes + Size, [](unsigned char b) { return b == Poison; });
-    }
-    static void Empty() {
-        std::free(Block);
-        Block = nullptr;
-        Size = 0;
-    }
-};
-
-// A control whose delete poisons its memory and keeps it, so a later write
-// shows and a later call through it fails.
-template <class Control>
-class Quarantined : public Control {
-public:
-    using Control::Control;
-    static void* operator new(size_t size) {
-        void* block = std::malloc(size);
-        if (!block) throw std::bad_alloc();
-        return block;
-    }
-    static void operator delete(void* block, size_t size) {
-        Quarantine::Empty();
-        std::memset(block, Poison, size);
-        Quarantine::Block = block;
-        Quarantine::Size = size;
-    }
-};
+using testsupport::EndOnFault;
+using testsupport::Quarantine;
+using testsupport::Quarantined;
 
 struct SelfFreeing {
     const char* Name;
@@ -80,14 +44,6 @@ Control* MakeOn(vcl::TForm& form) {
     return control;
 }
 
-// A call through the poisoned memory faults; the test program then ends at
-// once with a failure instead of waiting on the system's crash report.
-LONG WINAPI EndOnFault(EXCEPTION_POINTERS*) {
-    std::fputs("A freed control was used after its click: the program faulted.\n", stderr);
-    std::fflush(stderr);
-    ExitProcess(3);
-}
-
 class FreedOnClick : public ::testing::TestWithParam<SelfFreeing> {
 protected:
     static void SetUpTestSuite() {
@@ -96,16 +52,11 @@ protected:
         Form->Show();
     }
     static void TearDownTestSuite() { Form.reset(); }
-    void SetUp() override { FPrevious = SetUnhandledExceptionFilter(EndOnFault); }
-    void TearDown() override {
-        SetUnhandledExceptionFilter(FPrevious);
-        Quarantine::Empty();
-    }
 
     static inline std::unique_ptr<vcl::TForm> Form;
 
 private:
-    LPTOP_LEVEL_EXCEPTION_FILTER FPrevious = nullptr;
+    EndOnFault FFaults;
 };
 
 TEST_P(FreedOnClick, TouchesNothingAfterTheHandlerFreedIt) {

@@ -2,7 +2,7 @@
 // mouse and keyboard would drive it: the first press drops the frame down
 // under the button with "Menu Item 1" chosen and the lowest list holding the
 // focus; the next press, Escape and a press on the tab hide it, a press on
-// the status bar does not; it follows the window when that is resized or
+// the status bar does not; it follows the window when that is moved, resized or
 // maximized; and the preview menu never comes up.
 #include <gtest/gtest.h>
 
@@ -270,7 +270,7 @@ TEST_F(DropDown, ADoubleClickShowsNothing) {
     EXPECT_TRUE(PressFileAndWaitForTheDropDown()) << "a single press after it shows the drop-down";
 }
 
-TEST_F(DropDown, ItFollowsTheWindowWhenResizedAndMaximized) {
+TEST_F(DropDown, ItFollowsTheWindowWhenMovedResizedAndMaximized) {
     HWND window = PressFileAndWaitForTheDropDown();
     ASSERT_TRUE(window);
     struct FollowCase {
@@ -278,6 +278,11 @@ TEST_F(DropDown, ItFollowsTheWindowWhenResizedAndMaximized) {
         std::function<void(HWND)> Change;
     };
     const FollowCase cases[] = {
+        {"moved",
+         [](HWND main) {
+             const RECT r = e2e::WindowRect(main);
+             SetWindowPos(main, nullptr, r.left + 40, r.top + 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+         }},
         {"made wider and taller",
          [](HWND main) {
              const RECT r = e2e::WindowRect(main);

@@ -11,6 +11,7 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "Quarantine.h"
 #include "WinControl.h"
 
 namespace {
@@ -52,6 +53,19 @@ TEST(FormOnHide, ComesEachTimeTheShownWindowHides) {
         form->Hide();
         EXPECT_EQ(hidden, time) << "hiding the hidden form";
     }
+}
+
+// A handler of OnHide may free the form: nothing of it is touched afterwards.
+TEST(FormOnHide, TheHandlerMayFreeTheForm) {
+    const testsupport::EndOnFault faults;
+    auto* form = new testsupport::Quarantined<vcl::TForm>(nullptr);
+    form->SetBounds(80, 60, 400, 300);
+    form->Show();
+    const HWND window = form->Handle();
+    form->SetOnHide([form](classes::TObject*) { delete form; });
+    form->Hide();
+    EXPECT_FALSE(IsWindow(window)) << "the handler did not free the form";
+    EXPECT_TRUE(testsupport::Quarantine::Untouched()) << "the form's memory was written after it was freed";
 }
 
 TEST(FormWindowState, FollowsWhatTheSystemDoesToTheShownWindow) {
