@@ -11,6 +11,7 @@
 #include "Exceptions.h"
 #include "FormStreamReader.h"
 #include "Properties.h"
+#include "PropertyPath.h"
 
 namespace classes {
 
@@ -130,17 +131,11 @@ private:
     }
 
     void Apply(TComponent& component, TObject& target, const FormProperty& setting) {
-        const std::vector<std::string> path = SplitPath(setting.Name);
-        TObject* object = &target;
-        for (size_t i = 0; i + 1 < path.size(); ++i) {
-            const PropertyInfo* nested = object->ClassInfo().FindProperty(path[i]);
-            if (!nested || nested->Kind != PropertyKind::Object)
-                throw EReadError("Property " + path[i] + " does not exist");
-            object = nested->ObjectOf(*object);
-            if (!object) InvalidPropertyValue();
-        }
-        const PropertyInfo* property = object->ClassInfo().FindProperty(path.back());
-        if (!property) throw EReadError("Property " + path.back() + " does not exist");
+        const PropertyOnPath found = FindPropertyOnPath(target, setting.Name);
+        if (!found.Property) throw EReadError("Property " + std::string(found.Part) + " does not exist");
+        if (!found.Object) InvalidPropertyValue();
+        TObject* object = found.Object;
+        const PropertyInfo* property = found.Property;
         const FormValue& value = setting.Value;
         switch (property->Kind) {
         case PropertyKind::Value: property->Assign(*object, value); break;

@@ -15,17 +15,24 @@ namespace {
 
 }  // namespace
 
-void AssignPropertyPath(TObject& root, std::string_view path, const FormValue& value) {
+PropertyOnPath FindPropertyOnPath(TObject& root, std::string_view path) {
     TObject* object = &root;
     size_t start = 0;
     for (size_t dot; (dot = path.find('.', start)) != std::string_view::npos; start = dot + 1) {
-        const PropertyInfo* nested = object->ClassInfo().FindProperty(path.substr(start, dot - start));
-        if (!nested || nested->Kind != PropertyKind::Object) NoSuchProperty(path);
+        const std::string_view part = path.substr(start, dot - start);
+        const PropertyInfo* nested = object->ClassInfo().FindProperty(part);
+        if (!nested || nested->Kind != PropertyKind::Object) return {object, nullptr, part};
         object = nested->ObjectOf(*object);
+        if (!object) return {nullptr, nested, part};
     }
-    const PropertyInfo* property = object->ClassInfo().FindProperty(path.substr(start));
-    if (!property || property->Kind != PropertyKind::Value) NoSuchProperty(path);
-    property->Assign(*object, value);
+    const std::string_view last = path.substr(start);
+    return {object, object->ClassInfo().FindProperty(last), last};
+}
+
+void AssignPropertyPath(TObject& root, std::string_view path, const FormValue& value) {
+    const PropertyOnPath found = FindPropertyOnPath(root, path);
+    if (!found.Object || !found.Property || found.Property->Kind != PropertyKind::Value) NoSuchProperty(path);
+    found.Property->Assign(*found.Object, value);
 }
 
 }  // namespace classes

@@ -27,7 +27,7 @@ std::optional<int64_t> IdentToCharset(std::string_view ident) {
 const classes::TClassInfo& TFont::StaticClassInfo() {
     using namespace classes;
     static const TClassInfo info = [] {
-        TClassInfo c("TFont", &TPersistent::StaticClassInfo());
+        TClassInfo c("TFont", &TNotifyPersistent::StaticClassInfo());
         c.Add(IntegerProperty("Charset", &TFont::SetCharset, IdentToCharset));
         c.Add(IntegerProperty("Color", &TFont::SetColor, IdentToColor));
         c.Add(IntegerProperty("Height", &TFont::SetHeight));
@@ -41,21 +41,21 @@ const classes::TClassInfo& TFont::StaticClassInfo() {
 
 TFont::TFont() = default;
 
-void TFont::Changed() {
+void TFont::ShapeChanged() {
     FHandle.Reset();
-    if (OnChange) OnChange();
+    Changed();
 }
 
 void TFont::SetName(const std::string& name) {
     if (name == FName) return;
     FName = name;
-    Changed();
+    ShapeChanged();
 }
 
 void TFont::SetHeight(int height) {
     if (height == FHeight) return;
     FHeight = height;
-    Changed();
+    ShapeChanged();
 }
 
 int TFont::Size() const { return -MulDiv(FHeight, 72, ScreenPixelsPerInch); }
@@ -65,19 +65,19 @@ void TFont::SetSize(int points) { SetHeight(-MulDiv(points, ScreenPixelsPerInch,
 void TFont::SetCharset(int charset) {
     if (charset == FCharset) return;
     FCharset = charset;
-    Changed();
+    ShapeChanged();
 }
 
 void TFont::SetColor(TColor color) {
     if (color == FColor) return;
     FColor = color;
-    if (OnChange) OnChange();
+    Changed();
 }
 
 void TFont::SetStyle(TFontStyles style) {
     if (style == FStyle) return;
     FStyle = style;
-    Changed();
+    ShapeChanged();
 }
 
 void TFont::Assign(const TFont& source) {
@@ -86,7 +86,7 @@ void TFont::Assign(const TFont& source) {
     FCharset = source.FCharset;
     FColor = source.FColor;
     FStyle = source.FStyle;
-    Changed();
+    ShapeChanged();
 }
 
 HFONT TFont::Handle() const {

@@ -4,12 +4,11 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
 #include "Colors.h"
 #include "GdiHandles.h"
-#include "Object.h"
+#include "NotifyPersistent.h"
 #include "Properties.h"
 #include "SetOf.h"
 
@@ -26,7 +25,7 @@ inline constexpr classes::EnumName<TFontStyle> FontStyleNames[] = {
     {"fsStrikeOut", TFontStyle::fsStrikeOut},
 };
 
-class TFont : public classes::TPersistent {
+class TFont : public classes::TNotifyPersistent {
 public:
     DECLARE_CLASS_INFO()
     TFont();
@@ -47,12 +46,13 @@ public:
     void SetStyle(TFontStyles style);
     void Assign(const TFont& source);
 
+    // Made on demand; OnChange is told after every change, so the control
+    // that owns the font can repaint.
     HFONT Handle() const;
-    // Told after every change, so the control that owns the font can repaint.
-    std::function<void()> OnChange;
 
 private:
-    void Changed();
+    // A change of what the GDI font is made from: the font is made anew.
+    void ShapeChanged();
 
     std::string FName = "Tahoma";
     int FHeight = -11;

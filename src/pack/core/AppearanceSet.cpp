@@ -9,8 +9,4 @@ const classes::TClassInfo& TAppearanceSet::StaticClassInfo() {
     return info;
 }
 
-void TAppearanceSet::Watch(vcl::TFont& font) {
-    font.OnChange = [this] { Changed(); };
-}
-
 }  // namespace pack

@@ -1,7 +1,7 @@
 // The base of the pack's appearance sets: persistent groups of colours,
 // directions and fonts that a styler or a control keeps. A set tells its
 // holder of every change, and passes on the changes of the sets and fonts
-// nested in it, so the holder can repaint.
+// nested in it (Watch), so the holder can repaint.
 #pragma once
 
 #include "Font.h"
@@ -12,11 +12,6 @@ namespace pack {
 class TAppearanceSet : public classes::TNotifyPersistent {
 public:
     DECLARE_CLASS_INFO()
-
-protected:
-    using TNotifyPersistent::Watch;
-    // Makes the changes of a nested font changes of this set.
-    void Watch(vcl::TFont& font);
 };
 
 }  // namespace pack

@@ -37,7 +37,7 @@ constexpr int BytesPerPixel = 4;
 
 const classes::TClassInfo& TGDIPPicture::StaticClassInfo() {
     static const classes::TClassInfo info = [] {
-        classes::TClassInfo c("TGDIPPicture", &TPersistent::StaticClassInfo());
+        classes::TClassInfo c("TGDIPPicture", &TNotifyPersistent::StaticClassInfo());
         c.Add(classes::BinaryProperty("Data", &TGDIPPicture::SetData));
         return c;
     }();
@@ -47,7 +47,7 @@ const classes::TClassInfo& TGDIPPicture::StaticClassInfo() {
 void TGDIPPicture::SetData(const std::vector<uint8_t>& data) {
     FData = data;
     FImage.reset();
-    if (OnChange) OnChange();
+    Changed();
 }
 
 // The pixels are copied out of GDI+, so no GDI+ object outlives the call and

@@ -7,15 +7,14 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
-#include "Object.h"
+#include "NotifyPersistent.h"
 
 namespace pack {
 
-class TGDIPPicture : public classes::TPersistent {
+class TGDIPPicture : public classes::TNotifyPersistent {
 public:
     DECLARE_CLASS_INFO()
     TGDIPPicture() = default;
@@ -32,9 +31,6 @@ public:
     void Draw(HDC dc, const RECT& area) const;
     // Whether the bytes have been decoded yet: not before the picture is first drawn or measured.
     bool IsDecoded() const { return FImage.has_value(); }
-
-    // Told after every change, so the control that shows the picture can repaint.
-    std::function<void()> OnChange;
 
 private:
     // The decoded image: premultiplied 32-bit pixels, top row first.
