@@ -39,16 +39,4 @@ bool HandleMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs
     return true;
 }
 
-LARGE_INTEGER Now() {
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now;
-}
-
-double MillisecondsSince(const LARGE_INTEGER& start) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(Now().QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 }  // namespace bench

@@ -18,8 +18,4 @@ TTMSForm3& StartMainWindow();
 // Handles messages, one at a time, until the condition holds; false when the time ran out first.
 bool HandleMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
 
-// The milliseconds since an earlier reading of the performance counter.
-double MillisecondsSince(const LARGE_INTEGER& start);
-LARGE_INTEGER Now();
-
 }  // namespace bench

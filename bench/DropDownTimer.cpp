@@ -19,36 +19,15 @@
 #include "BenchMainWindow.h"
 #include "GdiHandles.h"
 #include "Runtime.h"
+#include "Timing.h"
+#include "WindowSearch.h"
 #include "buttons/FrameWindow.h"
 
 namespace {
 
-bool Painted(HWND window) {
-    RECT dirty;
-    return !GetUpdateRect(window, &dirty, FALSE);
-}
-
-BOOL CALLBACK NoteUnpainted(HWND child, LPARAM param) {
-    if (IsWindowVisible(child) && !Painted(child)) *reinterpret_cast<bool*>(param) = false;
-    return TRUE;
-}
-
-// The window and every visible window in it have nothing left to paint.
-bool AllPainted(HWND window) {
-    bool painted = Painted(window);
-    EnumChildWindows(window, NoteUnpainted, reinterpret_cast<LPARAM>(&painted));
-    return painted;
-}
-
 bool NearColor(COLORREF a, COLORREF b) {
     auto close = [](int x, int y) { return std::abs(x - y) <= 8; };
     return close(GetRValue(a), GetRValue(b)) && close(GetGValue(a), GetGValue(b)) && close(GetBValue(a), GetBValue(b));
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 double Slowest(std::vector<double> values) { return *std::ranges::max_element(values); }
@@ -122,7 +101,7 @@ int main(int argc, char** argv) {
         const bool done = bench::HandleMessagesUntil([&] {
             if (time.Shown < 0 && shown()) time.Shown = bench::MillisecondsSince(start);
             if (time.Shown < 0) return false;
-            if (time.Painted < 0 && AllPainted(button.FrameWindow()->Handle()))
+            if (time.Painted < 0 && !testsupport::AwaitsPaint(button.FrameWindow()->Handle()))
                 time.Painted = bench::MillisecondsSince(start);
             if (time.Painted < 0 || !stripOnScreen()) return false;
             time.OnScreen = bench::MillisecondsSince(start);
@@ -145,7 +124,7 @@ int main(int argc, char** argv) {
     std::printf("%-26s %8s %8s %8s %10s\n", "", "timer", "shown", "painted", "on screen");
     Print("first drop-down", times[0]);
     const std::vector<DropDownTime> later(times.begin() + 1, times.end());
-    Print("later drop-downs, median", Each(later, Median));
+    Print("later drop-downs, median", Each(later, bench::Median));
     Print("later drop-downs, slowest", Each(later, Slowest));
     std::printf("(%d drop-downs)\n", runs);
     std::fflush(stdout);

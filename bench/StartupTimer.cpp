@@ -6,21 +6,16 @@
 #include <windows.h>
 #include <timeapi.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
 #include <vector>
 
+#include "Timing.h"
+
 namespace {
 
 constexpr DWORD TimeLimitMs = 30000;  // a program that shows nothing by then is broken, not slow
-
-double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 struct Search {
     DWORD ProcessId;
@@ -92,13 +87,7 @@ double TimeToMessageBox(const std::wstring& exe) {
         for (HWND window : ShownWindows(process.dwProcessId)) PostMessageW(window, WM_CLOSE, 0, 0);
     }
     CloseHandle(process.hProcess);
-    return box ? Milliseconds(started, shown) : -1;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return box ? bench::Milliseconds(started, shown) : -1;
 }
 
 }  // namespace
@@ -124,7 +113,7 @@ int wmain(int argc, wchar_t** argv) {
         std::wprintf(L"%5d %10.1f %10.1f\n", run, f, p);
     }
     timeEndPeriod(1);
-    const double floorMedian = Median(floorTimes), programMedian = Median(programTimes);
+    const double floorMedian = bench::Median(floorTimes), programMedian = bench::Median(programTimes);
     std::wprintf(L"%5ls %10.1f %10.1f\n", L"median", floorMedian, programMedian);
     std::wprintf(L"program / floor: %.2f\n", programMedian / floorMedian);
     return 0;
