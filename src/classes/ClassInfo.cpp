@@ -1,16 +1,19 @@
 #include "ClassInfo.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Exceptions.h"
 
 namespace classes {
 
+namespace {
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
 bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return std::ranges::equal(a, b, [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
 }
 
 TClassInfo::TClassInfo(std::string name, const TClassInfo* parent, Factory factory)

@@ -88,6 +88,8 @@ private:
     std::vector<PublishedField> FFields;
 };
 
+// Names compared as stored forms compare them: only the letters a to z have
+// capitals, the same on every system and code page.
 bool SameText(std::string_view a, std::string_view b);
 
 }  // namespace classes

@@ -101,6 +101,8 @@ void TControl::SetEnabled(bool enabled) {
     EnabledChanged();
 }
 
+TColor TControl::ColorBehind() const { return FParent ? FParent->Color() : FColor; }
+
 void TControl::SetColor(TColor color) {
     if (color == FColor) return;
     FColor = color;

@@ -68,6 +68,9 @@ public:
 
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
+    // What shows around a control that leaves its corners to its parent: the
+    // parent's colour, or the control's own without a parent.
+    TColor ColorBehind() const;
     TFont* Font() const { return FFont.get(); }
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool value);

@@ -17,6 +17,10 @@ class TFont;
 // Text in the font, in the colour, with DrawText's format flags, on a transparent background.
 void DrawTextIn(HDC dc, RECT area, const std::string& text, const TFont& font, TColor color, UINT format);
 
+// The rectangle the text takes in the font when drawn into the box with
+// DrawText's format flags: the box's width for wrapped lines, the lines' height.
+RECT MeasureText(HDC dc, RECT box, const std::string& text, const TFont& font, UINT format);
+
 // Where a block of text stands in a box, from top to bottom.
 enum class TextPlacement { Top, Middle, Bottom };
 

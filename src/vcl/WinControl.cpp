@@ -162,8 +162,11 @@ void TWinControl::StopObservingFormMessages() {
     FObservedForm = nullptr;
 }
 
-// An observer may end another's observing, or its own, while it hears of the message.
+// An observer may end another's observing, or its own, while it hears of the
+// message. One being destroyed is still on the list until its window goes,
+// but no longer an observer: the cast leaves it out.
 void TWinControl::TellFormMessageObservers(const TMessage& message) {
+    if (FFormMessageObservers.empty()) return;
     const std::vector<TWinControl*> observers = FFormMessageObservers;
     for (TWinControl* control : observers)
         if (std::ranges::find(FFormMessageObservers, control) != FFormMessageObservers.end())

@@ -5,7 +5,7 @@
 #include "Properties.h"
 #include "ValueField.h"
 #include "graphics/FillPainter.h"
-#include "graphics/GlowButtonFill.h"
+#include "graphics/StateLookFill.h"
 
 namespace pack {
 
@@ -126,8 +126,8 @@ void TAdvGlowButton::FontChanged() {
 // The look's fill over the parent's colour, which shows in the cut corners.
 void TAdvGlowButton::Paint(HDC dc) {
     const RECT bounds = ClientRect();
-    PaintFill(dc, bounds, SolidFill(Parent() ? Parent()->Color() : Color()));
-    FillLook face = GlowButtonFill(FAppearance->Look(DrawnState()));
+    PaintFill(dc, bounds, SolidFill(ColorBehind()));
+    FillLook face = StateLookFill(FAppearance->Look(DrawnState()));
     if (FRounded) face.Rounding = CornerRounding;
     PaintFill(dc, bounds, face);
     if (FShowCaption) DrawCaption(dc, {bounds.left + 1, bounds.top + 1, bounds.right - 1, bounds.bottom - 1});

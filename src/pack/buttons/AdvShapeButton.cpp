@@ -14,6 +14,7 @@
 #include "core/RibbonCaptionHost.h"
 #include "core/ShortCutHintWindow.h"
 #include "graphics/FillPainter.h"
+#include "graphics/StateLookFill.h"
 
 namespace pack {
 
@@ -59,8 +60,7 @@ void PaintOffice2010(HDC dc, const RECT& r, const TStateLook& look, int glowOpac
 // The other styles' look: an upper gradient over a mirrored lower one inside
 // a border, rounded to a circle for the orb.
 void PaintMirrored(HDC dc, const RECT& r, const TStateLook& look, bool orb) {
-    FillLook fill = MirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo);
-    fill.BorderColor = look.BorderColor;
+    FillLook fill = StateLookFill(look);
     if (orb) fill.Rounding = std::max(r.right - r.left, r.bottom - r.top);
     PaintFill(dc, r, fill);
 }
@@ -154,7 +154,7 @@ void TAdvShapeButton::ChangeStyle(bool AWin7, int AStyle) {
 
 void TAdvShapeButton::Paint(HDC dc) {
     const RECT r = ClientRect();
-    PaintFill(dc, r, SolidFill(Parent() ? Parent()->Color() : Color()));
+    PaintFill(dc, r, SolidFill(ColorBehind()));
     const ShapeButtonState state = State();
     const TStateLook& look = FAppearance->Look(state);
     if (ScenicRibbon() && Office2010Look())

@@ -92,7 +92,6 @@ public:
     PointerState& operator=(const PointerState&) = delete;
 
     const Part& Hot() const { return FHot; }
-    const Part& Pressed() const { return FPressed; }
     bool Pressing() const { return FPressButton != 0; }
     // The part shows pressed: the press is held on it and the pointer is on it.
     bool Down(const Part& part) const { return Pressing() && FPressed == part && FHot == part; }

@@ -1,6 +1,5 @@
 #include "core/WinStyle.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "WinControl.h"
@@ -18,6 +17,12 @@ std::vector<vcl::TControl*> ChildrenOf(const vcl::TWinControl& parent) {
     return children;
 }
 
+bool IsChildOf(const vcl::TWinControl& parent, const vcl::TControl* control) {
+    for (int i = 0; i < parent.ControlCount(); ++i)
+        if (parent.Controls(i) == control) return true;
+    return false;
+}
+
 }  // namespace
 
 bool Office2010Look() { return Office2010; }
@@ -29,8 +34,7 @@ void SetScenicRibbon(bool on) { Scenic = on; }
 // of the order at the start is told once, if it is still there.
 void ForEachWinStyle(const vcl::TWinControl& parent, const std::function<void(IWinStyle&)>& action) {
     for (vcl::TControl* child : ChildrenOf(parent)) {
-        const std::vector<vcl::TControl*> now = ChildrenOf(parent);
-        if (std::ranges::find(now, child) == now.end()) continue;
+        if (!IsChildOf(parent, child)) continue;
         if (auto* styled = dynamic_cast<IWinStyle*>(child)) action(*styled);
     }
 }

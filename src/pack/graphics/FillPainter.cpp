@@ -7,6 +7,7 @@
 
 #include "GdiHandles.h"
 #include "GdiPlusHeaders.h"
+#include "graphics/GdiPlusColor.h"
 
 namespace pack {
 
@@ -14,11 +15,6 @@ namespace {
 
 using vcl::clNone;
 using vcl::TColor;
-
-Gdiplus::Color Argb(TColor color, int opacity) {
-    const COLORREF rgb = vcl::ColorToRGB(color);
-    return {static_cast<BYTE>(std::clamp(opacity, 0, Opaque)), GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
-}
 
 // An opacity taken as a share of another.
 int Scaled(int opacity, int by) { return std::clamp(opacity, 0, Opaque) * std::clamp(by, 0, Opaque) / Opaque; }

@@ -1,4 +1,4 @@
-#include "graphics/GlowButtonFill.h"
+#include "graphics/StateLookFill.h"
 
 namespace pack {
 
@@ -12,7 +12,7 @@ TFillGradientType FillGradientOf(TGDIPGradient gradient) {
     return TFillGradientType::gtVertical;
 }
 
-FillLook GlowButtonFill(const TStateLook& look) {
+FillLook StateLookFill(const TStateLook& look) {
     FillLook fill = MirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo,
                                FillGradientOf(look.Gradient), FillGradientOf(look.GradientMirror));
     fill.BorderColor = look.BorderColor;

@@ -1,14 +1,14 @@
-// The fill that a glow-button look paints: its gradient, its mirror and its
-// border, in the look's directions. The glow button and the ribbon's small
-// buttons draw their looks through it.
+// The fill that a state look paints: its gradient, its mirror and its border,
+// in the look's directions. The glow buttons, the application button, the
+// ribbon's parts and the status bar's panels draw their looks through it.
 #pragma once
 
-#include "core/GlowButtonAppearance.h"
+#include "core/StateLook.h"
 #include "graphics/FillLook.h"
 
 namespace pack {
 
 TFillGradientType FillGradientOf(TGDIPGradient gradient);
-FillLook GlowButtonFill(const TStateLook& look);
+FillLook StateLookFill(const TStateLook& look);
 
 }  // namespace pack

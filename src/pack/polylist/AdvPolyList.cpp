@@ -320,7 +320,7 @@ void TAdvPolyList::Released(const TItemPart&, const TItemPart& under) {
 bool TAdvPolyList::Draggable(const TItemPart& part) const { return part.Item && FReorder && !FReadOnly; }
 
 void TAdvPolyList::DragStarted(const TItemPart& part, POINT) {
-    if (!Draggable(part) || IndexOf(part.Item) < 0) return;
+    if (IndexOf(part.Item) < 0) return;
     if (part.Item->State() == TItemState::isDown) part.Item->SetState(TItemState::isNormal);
     FDragItem = part.Item;
     FDropTarget = nullptr;
@@ -480,7 +480,7 @@ void TAdvPolyList::WndProc(vcl::TMessage& message) {
 // Drawing
 
 void TAdvPolyList::PaintBackground(HDC dc, const RECT& client) const {
-    if (FTransparent) return PaintFill(dc, client, SolidFill(Parent() ? Parent()->Color() : Color()));
+    if (FTransparent) return PaintFill(dc, client, SolidFill(ColorBehind()));
     const FillLook& look = FFill->Look();
     if (FBorderMode == TBorderMode::bmNormal) return PaintFill(dc, client, look);
     // The body reaches past every edge, so no part of its own border shows.

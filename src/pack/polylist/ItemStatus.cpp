@@ -6,7 +6,6 @@
 #include "GdiDraw.h"
 #include "Properties.h"
 #include "ValueField.h"
-#include "WideStrings.h"
 #include "graphics/FillPainter.h"
 
 namespace pack {
@@ -61,12 +60,7 @@ const classes::TClassInfo& TItemStatus::StaticClassInfo() {
 TItemStatus::TItemStatus() : FAppearance(std::make_unique<TStatusAppearance>()) { Watch(*FAppearance); }
 
 RECT TItemStatus::BadgeRect(HDC dc, POINT captionEnd, const RECT& item) const {
-    RECT text{0, 0, 0, 0};
-    {
-        vcl::SelectedObject font(dc, FAppearance->Font()->Handle());
-        const std::wstring caption = vcl::Widen(FCaption);
-        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_SINGLELINE | DT_CALCRECT);
-    }
+    const RECT text = vcl::MeasureText(dc, {0, 0, 0, 0}, FCaption, *FAppearance->Font(), DT_SINGLELINE);
     const LONG height = text.bottom - text.top + BadgePadding;
     // A short text makes a round badge rather than a narrow one.
     const LONG width = std::max(height, text.right + 2 * BadgePadding);

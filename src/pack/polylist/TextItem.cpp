@@ -70,11 +70,13 @@ void TTextItem::DrawContent(HDC dc, const RECT& area, const TItemAppearance& app
     }
     const vcl::TFont& font = FCaptionSize > 0 ? sized : stateFont;
     const UINT wrapping = (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE) | (FEllipsis ? DT_END_ELLIPSIS : 0);
-    const RECT box = CaptionBox(area);
+    // Where the text goes depends on the picture, which is looked up by name: once per drawing.
+    const RECT text = TextArea(area);
+    const RECT box = FCaptionMargin->Inside(text);
     const RECT caption = vcl::DrawTextBlock(dc, box, FCaption, font, font.Color(),
                                             Alignment(FCaptionLocation) | wrapping, Placement(FCaptionLocation));
     if (!FDescription.empty()) {
-        const RECT below = FDescriptionMargin->Inside({box.left, caption.bottom, box.right, TextArea(area).bottom});
+        const RECT below = FDescriptionMargin->Inside({box.left, caption.bottom, box.right, text.bottom});
         vcl::DrawTextBlock(dc, below, FDescription, stateFont, stateFont.Color(), DT_LEFT | wrapping,
                            vcl::TextPlacement::Top);
     }

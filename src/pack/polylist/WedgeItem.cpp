@@ -5,6 +5,7 @@
 #include "GdiPlusHeaders.h"
 #include "Properties.h"
 #include "ValueField.h"
+#include "graphics/GdiPlusColor.h"
 #include "polylist/ItemAppearance.h"
 
 namespace pack {
@@ -101,9 +102,7 @@ void TWedgeItem::Draw(HDC dc, const RECT& area, bool focused) const {
     if (!appearance) return;
     const FillLook& look = appearance->StateFill(State(), Enabled()).Look();
     if (look.BorderColor == vcl::clNone) return;
-    const COLORREF rgb = vcl::ColorToRGB(look.BorderColor);
-    const Gdiplus::Color color(static_cast<BYTE>(look.BorderOpacity), GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-    Gdiplus::Pen pen(color, static_cast<Gdiplus::REAL>(look.BorderWidth));
+    Gdiplus::Pen pen(Argb(look.BorderColor, look.BorderOpacity), static_cast<Gdiplus::REAL>(look.BorderWidth));
     Gdiplus::Graphics graphics(dc);
     for (const Notch& notch : notches) {
         Gdiplus::Point edge[3];

@@ -96,8 +96,8 @@ TAdvToolBarOfficeStyler::TAdvToolBarOfficeStyler(TComponent* owner)
 void TAdvToolBarOfficeStyler::SetStyle(TToolBarStyle style) {
     if (style == FStyle) return;
     FStyle = style;
-    FComponentStyle = ComponentStyleOf(style);
-    ForEachClient<ComponentStyleClient>([this](ComponentStyleClient& c) { c.ApplyComponentStyle(FComponentStyle); });
+    ForEachClient<ComponentStyleClient>(
+        [style](ComponentStyleClient& c) { c.ApplyComponentStyle(ComponentStyleOf(style)); });
     {
         // One notice for the whole preset, given even when it writes nothing new.
         ChangeBatch batch(*this);
@@ -107,7 +107,9 @@ void TAdvToolBarOfficeStyler::SetStyle(TToolBarStyle style) {
 }
 
 void TAdvToolBarOfficeStyler::ClientAdded(classes::TComponent& client) {
-    if (auto* styled = dynamic_cast<ComponentStyleClient*>(&client)) styled->ApplyComponentStyle(FComponentStyle);
+    if (auto* styled = dynamic_cast<ComponentStyleClient*>(&client)) styled->ApplyComponentStyle(ComponentStyle());
 }
+
+TTMSStyle TAdvToolBarOfficeStyler::ComponentStyle() const { return ComponentStyleOf(FStyle); }
 
 }  // namespace pack

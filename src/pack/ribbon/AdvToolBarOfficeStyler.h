@@ -54,7 +54,7 @@ public:
     // tells the clients of the new colours. The current style again does nothing.
     void SetStyle(TToolBarStyle style);
     // The component style that pagers receive: the last style set, tsCustom at first.
-    TTMSStyle ComponentStyle() const { return FComponentStyle; }
+    TTMSStyle ComponentStyle() const;
 
     // Group borders; the floating toolbar window's border; a group's right handle per look.
     vcl::TColor BorderColor() const { return FBorderColor; }
@@ -101,7 +101,6 @@ private:
     vcl::TColor FRightHandleColorDown = vcl::clNone;
     vcl::TColor FRightHandleColorDownTo = vcl::clNone;
     TToolBarStyle FStyle = TToolBarStyle::bsCustom;
-    TTMSStyle FComponentStyle = TTMSStyle::tsCustom;
     std::unique_ptr<TToolBarButtonAppearance> FButtonAppearance;
     std::unique_ptr<TCaptionAppearance> FCaptionAppearance;
     std::unique_ptr<vcl::TFont> FCaptionFont;

@@ -7,7 +7,6 @@
 // when the form moves or is resized, hidden when a tab is pressed.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "Form.h"
@@ -120,7 +119,6 @@ public:
     // The layout, worked out when the size or a setting changes; painting and the mouse both read it.
     bool CaptionVisible() const override { return FCaption->Visible(); }
     int CaptionHeight() const override { return FCaption->Visible() ? FCaption->Height() : 0; }
-    const PagerLayout& Layout() const { return FLayout; }
     RECT CaptionRect() const { return FLayout.Caption; }
     RECT TabRowRect() const { return FLayout.TabRow; }
     RECT PageRect() const { return FLayout.Page; }
@@ -135,8 +133,6 @@ public:
     bool Collapsed() const { return FCollapsed; }
     // Hides the page, leaving the caption area and the tab row, or shows it again.
     void SetCollapsed(bool collapsed);
-    // The pager's full height, with the page shown.
-    int ExpandedHeight() const { return FExpandedHeight; }
 
     // The shortcut-hint mode: while it lasts, the controls on the pager that
     // have a shortcut hint of their own show it.

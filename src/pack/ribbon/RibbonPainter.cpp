@@ -5,7 +5,7 @@
 #include "GdiDraw.h"
 #include "Picture.h"
 #include "graphics/FillPainter.h"
-#include "graphics/GlowButtonFill.h"
+#include "graphics/StateLookFill.h"
 #include "ribbon/AdvToolBarOfficeStyler.h"
 #include "ribbon/AdvToolBarPager.h"
 
@@ -24,13 +24,6 @@ const TAdvToolBarOfficeStyler& DefaultStyler() {
         return s;
     }();
     return *styler;
-}
-
-// A surface with a gradient over its upper half and the mirror gradient over
-// its lower half, in the directions of a ribbon appearance.
-FillLook RibbonMirrorFill(TColor from, TColor to, TColor mirrorFrom, TColor mirrorTo, TGDIPGradient gradient,
-                          TGDIPGradient mirror) {
-    return MirrorFill(from, to, mirrorFrom, mirrorTo, FillGradientOf(gradient), FillGradientOf(mirror));
 }
 
 // The corners' radius that leaves out each corner pixel, the pack's rounded look.
@@ -59,7 +52,7 @@ void PaintTabFace(HDC dc, const RECT& area, FillLook fill) {
 
 // A small button of the ribbon in one of the glow-button looks.
 void PaintButtonLook(HDC dc, const RECT& area, const TStateLook& look) {
-    FillLook fill = GlowButtonFill(look);
+    FillLook fill = StateLookFill(look);
     fill.Rounding = CornerPixelRounding;
     PaintFill(dc, area, fill);
 }
@@ -73,9 +66,10 @@ const vcl::TFont& RibbonPainter::TabFont() const { return *FStyler.TabAppearance
 void RibbonPainter::PaintCaption(HDC dc, const RECT& area, const std::string& text) const {
     const TPagerCaptionAppearance& c = *FStyler.PagerCaption();
     const TStateLook& look = c.Look();
-    PaintFill(dc, area,
-              RibbonMirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo, look.Gradient,
-                               look.GradientMirror));
+    // The caption area has no border of its own.
+    FillLook fill = StateLookFill(look);
+    fill.BorderColor = clNone;
+    PaintFill(dc, area, fill);
     if (!text.empty())
         vcl::DrawTextIn(dc, area, text, *c.Font(), look.TextColor,
                         DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -91,15 +85,12 @@ void RibbonPainter::PaintTab(HDC dc, const RECT& area, const std::string& text, 
     FillLook fill;
     if (selected) {
         const TStateLook& look = t.Look(TTabState::Selected);
-        fill = RibbonMirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo, look.Gradient,
-                                look.GradientMirror);
-        fill.BorderColor = hot && t.BorderColorSelectedHot() != clNone ? t.BorderColorSelectedHot() : look.BorderColor;
+        fill = StateLookFill(look);
+        if (hot && t.BorderColorSelectedHot() != clNone) fill.BorderColor = t.BorderColorSelectedHot();
         textColor = look.TextColor;
     } else if (hot) {
         const TStateLook& look = t.Look(TTabState::Hot);
-        fill = RibbonMirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo, look.Gradient,
-                                look.GradientMirror);
-        fill.BorderColor = look.BorderColor;
+        fill = StateLookFill(look);
         textColor = look.TextColor;
     }
     PaintTabFace(dc, area, fill);
@@ -163,10 +154,7 @@ void RibbonPainter::PaintQuickAccessToolBar(HDC dc, const RECT& area) const {
 }
 
 void RibbonPainter::PaintPage(HDC dc, const RECT& area) const {
-    const TStateLook& p = FStyler.PageAppearance()->Look();
-    FillLook fill = RibbonMirrorFill(p.Color, p.ColorTo, p.ColorMirror, p.ColorMirrorTo, p.Gradient, p.GradientMirror);
-    fill.BorderColor = p.BorderColor;
-    PaintFill(dc, area, fill);
+    PaintFill(dc, area, StateLookFill(FStyler.PageAppearance()->Look()));
 }
 
 void RibbonPainter::PaintGroup(HDC dc, const RECT& client, const RECT& captionBand, const std::string& caption,

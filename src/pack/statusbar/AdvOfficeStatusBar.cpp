@@ -8,6 +8,7 @@
 #include "ValueField.h"
 #include "WideStrings.h"
 #include "graphics/FillPainter.h"
+#include "graphics/StateLookFill.h"
 
 namespace pack {
 
@@ -45,9 +46,7 @@ void AssignStatusFont(vcl::TFont& font) {
 // border and its text.
 void PaintPanel(HDC dc, const RECT& area, const TStateLook& look, vcl::TFontStyles textStyle, vcl::TFont& font,
                 const std::string& text, TAlignment alignment) {
-    FillLook fill = MirrorFill(look.Color, look.ColorTo, look.ColorMirror, look.ColorMirrorTo);
-    fill.BorderColor = look.BorderColor;
-    PaintFill(dc, area, fill);
+    PaintFill(dc, area, StateLookFill(look));
     if (text.empty()) return;
     font.SetStyle(textStyle);
     RECT textArea = area;

@@ -20,8 +20,6 @@ enum class TStatusPanelState { Normal, Hot, Down };
 struct TStatusPanelLooks {
     TStateLook Normal, Hot, Down;
     vcl::TFontStyles TextStyle;
-
-    bool operator==(const TStatusPanelLooks&) const = default;
 };
 
 class TStatusBarPanelAppearance : public TAppearanceSet {
@@ -30,7 +28,6 @@ public:
 
     const TStateLook& Look(TStatusPanelState state) const { return this->*Looks()[static_cast<size_t>(state)].Member; }
     vcl::TFontStyles TextStyle() const { return FTextStyle; }
-    TStatusPanelLooks AllLooks() const { return {FNormal, FHot, FDown, FTextStyle}; }
     // Takes every value at once, telling OnChange once.
     void SetAllLooks(const TStatusPanelLooks& looks);
 
