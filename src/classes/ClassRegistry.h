@@ -4,6 +4,12 @@
 
 #include <string_view>
 
+// windows.h makes RegisterClass a macro for its own RegisterClassW; it must
+// not rename the framework's function in a file that included windows.h first.
+#ifdef RegisterClass
+#undef RegisterClass
+#endif
+
 namespace classes {
 
 class TClassInfo;

@@ -18,9 +18,6 @@
 #include "statusbar/AdvOfficeStatusBar.h"
 #include "statusbar/AdvOfficeStatusBarOfficeStyler.h"
 
-// windows.h makes RegisterClass a macro for its own RegisterClassW; it must
-// not rename the framework's function.
-#undef RegisterClass
 #include "ClassRegistry.h"
 
 namespace pack {

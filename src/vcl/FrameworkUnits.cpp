@@ -5,9 +5,6 @@
 #include "Application.h"
 #include "Frame.h"
 
-// windows.h makes RegisterClass a macro for its own RegisterClassW; it must
-// not rename the framework's function.
-#undef RegisterClass
 #include "ClassRegistry.h"
 
 namespace vcl {

@@ -23,8 +23,6 @@ namespace {
 // Where the ribbon's style puts the button: at the left end of the tab row.
 constexpr int StyledWidth = 55, StyledHeight = 24;
 constexpr int CaptionGap = 3;
-// The caption area a parent that does not say otherwise is taken to have.
-constexpr int DefaultCaptionHeight = 27;
 // The menu mark: a small triangle pointing down, this far from the right edge.
 constexpr int MenuShapeWidth = 6, MenuShapeMargin = 5;
 // The timer that brings the drop-down a moment after a click.
@@ -144,7 +142,7 @@ void TAdvShapeButton::ChangeStyle(bool AWin7, int AStyle) {
     FShowMenuShape = !Office2010Look();
     const auto* host = dynamic_cast<const RibbonCaptionHost*>(Parent());
     const bool captionVisible = !host || host->CaptionVisible();
-    const int captionHeight = host ? host->CaptionHeight() : DefaultCaptionHeight;
+    const int captionHeight = host ? host->CaptionHeight() : DefaultRibbonCaptionHeight;
     SetBounds(0, (captionVisible ? captionHeight : 0) + CaptionGap, StyledWidth, StyledHeight);
     Invalidate();
     if (FAdvPreviewMenu.Interface) FAdvPreviewMenu.Interface->ChangeStyle(AWin7, AStyle);

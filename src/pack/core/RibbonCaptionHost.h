@@ -6,6 +6,10 @@
 
 namespace pack {
 
+// The caption area's height unless the pager's settings say otherwise; the
+// glass of a ribbon form's system frame reaches this far into the window.
+inline constexpr int DefaultRibbonCaptionHeight = 27;
+
 class RibbonCaptionHost {
 public:
     virtual bool CaptionVisible() const = 0;

@@ -16,6 +16,9 @@
 
 namespace pack {
 
+// A colour from its red, green and blue parts, as presets give many of them.
+constexpr vcl::TColor Rgb(int red, int green, int blue) { return red | green << 8 | blue << 16; }
+
 template <class Palette>
 struct PresetRow {
     const char* Path;
@@ -35,6 +38,14 @@ template <class Palette, size_t N, size_t M>
 void WritePresetRowsUnder(classes::TObject& styler, const char* const (&prefixes)[M],
                           const PresetRow<Palette> (&rows)[N], const Palette& palette) {
     for (const char* prefix : prefixes) WritePresetRows(styler, prefix, rows, palette);
+}
+
+// Turns each gradient direction that a path names, under each prefix, top to bottom.
+template <size_t N, size_t M>
+void WriteVertical(classes::TObject& styler, const char* const (&prefixes)[M], const char* const (&paths)[N]) {
+    for (const char* prefix : prefixes)
+        for (const char* path : paths)
+            classes::AssignPropertyPath(styler, std::string(prefix) + path, classes::FormValue::Ident("ggVertical"));
 }
 
 }  // namespace pack

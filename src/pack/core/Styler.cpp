@@ -4,6 +4,10 @@
 
 namespace pack {
 
+void TStyler::Watch(std::initializer_list<classes::TNotifyPersistent*> parts) {
+    for (classes::TNotifyPersistent* part : parts) part->OnChange = [this] { Changed(); };
+}
+
 void TStyler::Changed() {
     if (FBatchDepth > 0) return;
     const std::vector<Client> clients = FClients;

@@ -4,9 +4,11 @@
 // is destroyed; a client likewise forgets a styler that is destroyed.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "Component.h"
+#include "NotifyPersistent.h"
 #include "core/ComponentLink.h"
 #include "core/StylerClient.h"
 
@@ -37,6 +39,9 @@ protected:
     private:
         TStyler& FStyler;
     };
+
+    // Makes every change of the sets and fonts the styler keeps a change of the styler.
+    void Watch(std::initializer_list<classes::TNotifyPersistent*> parts);
 
     // A client joined: a styler that pushes a style to its clients does so here.
     virtual void ClientAdded(classes::TComponent&) {}

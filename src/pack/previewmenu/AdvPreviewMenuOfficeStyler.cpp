@@ -28,9 +28,7 @@ TAdvPreviewMenuOfficeStyler::TAdvPreviewMenuOfficeStyler(TComponent* owner)
       FFrameAppearance(std::make_unique<TPreviewMenuFrameAppearance>()),
       FMenuItemAppearance(std::make_unique<TPreviewMenuItemAppearance>()),
       FButtonAppearance(std::make_unique<TGlowButtonAppearance>()) {
-    for (TAppearanceSet* set : std::initializer_list<TAppearanceSet*>{FFrameAppearance.get(), FMenuItemAppearance.get(),
-                                                                      FButtonAppearance.get()})
-        set->OnChange = [this] { Changed(); };
+    Watch({FFrameAppearance.get(), FMenuItemAppearance.get(), FButtonAppearance.get()});
     SetStyle(TPreviewMenuStyle::psOffice2007Luna);
 }
 

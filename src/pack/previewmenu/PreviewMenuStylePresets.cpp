@@ -12,8 +12,6 @@ namespace {
 
 using vcl::TColor;
 
-constexpr TColor Rgb(int red, int green, int blue) { return red | green << 8 | blue << 16; }
-
 // The colours a preset is made of; the rows below say where each one goes.
 struct PreviewMenuPalette {
     // The window: border, caption band, background and the two side columns.
@@ -259,8 +257,8 @@ void WritePreviewMenuPreset(TAdvPreviewMenuOfficeStyler& styler, TPreviewMenuSty
     if (!palette) return;
     WritePresetRows(styler, "", StylerRows, *palette);
     WritePresetRowsUnder(styler, HighlightPrefixes, HighlightRows, *palette);
-    for (const char* path : VerticalGradients)
-        classes::AssignPropertyPath(styler, path, classes::FormValue::Ident("ggVertical"));
+    constexpr const char* AtTheTop[] = {""};
+    WriteVertical(styler, AtTheTop, VerticalGradients);
 }
 
 }  // namespace pack

@@ -6,13 +6,14 @@
 
 #include "ClassInfo.h"
 #include "Themes.h"
+#include "core/RibbonCaptionHost.h"
 
 namespace pack {
 
 namespace {
 
 // Rows of the ribbon's caption area that the glass covers.
-constexpr int GlassCaptionHeight = 27;
+constexpr int GlassCaptionHeight = DefaultRibbonCaptionHeight;
 
 bool SystemCompositionEnabled() {
     BOOL enabled = FALSE;

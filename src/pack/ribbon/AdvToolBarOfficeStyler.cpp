@@ -84,13 +84,10 @@ TAdvToolBarOfficeStyler::TAdvToolBarOfficeStyler(TComponent* owner)
       FPagerCaption(std::make_unique<TPagerCaptionAppearance>()),
       FQATAppearance(std::make_unique<TQATAppearance>()),
       FTabAppearance(std::make_unique<TTabAppearance>()) {
-    for (classes::TNotifyPersistent* set : std::initializer_list<classes::TNotifyPersistent*>{
-             FButtonAppearance.get(), FCaptionAppearance.get(), FContainerAppearance.get(), FColor.get(),
-             FColorHot.get(), FCompactGlowButtonAppearance.get(), FGlowButtonAppearance.get(), FDockColor.get(),
-             FGroupAppearance.get(), FPageAppearance.get(), FPagerCaption.get(), FQATAppearance.get(),
-             FTabAppearance.get()})
-        set->OnChange = [this] { Changed(); };
-    for (vcl::TFont* font : {FCaptionFont.get(), FFont.get()}) font->OnChange = [this] { Changed(); };
+    Watch({FButtonAppearance.get(), FCaptionAppearance.get(), FContainerAppearance.get(), FColor.get(), FColorHot.get(),
+           FCompactGlowButtonAppearance.get(), FGlowButtonAppearance.get(), FDockColor.get(), FGroupAppearance.get(),
+           FPageAppearance.get(), FPagerCaption.get(), FQATAppearance.get(), FTabAppearance.get(), FCaptionFont.get(),
+           FFont.get()});
 }
 
 void TAdvToolBarOfficeStyler::SetStyle(TToolBarStyle style) {

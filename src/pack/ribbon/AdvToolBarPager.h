@@ -60,7 +60,7 @@ public:
 
 private:
     bool FVisible = true;
-    int FHeight = 27;
+    int FHeight = DefaultRibbonCaptionHeight;
     std::string FCaption;
 };
 

@@ -15,8 +15,6 @@ namespace {
 
 using vcl::TColor;
 
-constexpr TColor Rgb(int red, int green, int blue) { return red | green << 8 | blue << 16; }
-
 // The colours a preset is made of; the rows below say where each one goes.
 struct ToolBarPalette {
     // Groups, buttons and borders at rest.
@@ -386,13 +384,6 @@ constexpr const char* PageDirections[] = {"Gradient", "GradientMirror"};
 constexpr const char* TabDirections[] = {
     "Gradient",         "GradientHot",           "GradientMirrorHot", "GradientSelected", "GradientMirrorSelected",
     "GradientDisabled", "GradientMirrorDisabled"};
-
-template <size_t N, size_t M>
-void WriteVertical(classes::TObject& styler, const char* const (&prefixes)[M], const char* const (&paths)[N]) {
-    for (const char* prefix : prefixes)
-        for (const char* path : paths)
-            classes::AssignPropertyPath(styler, std::string(prefix) + path, classes::FormValue::Ident("ggVertical"));
-}
 
 constexpr const char* FontPaths[] = {
     "Font.Name",

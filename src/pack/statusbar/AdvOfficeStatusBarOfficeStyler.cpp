@@ -179,8 +179,7 @@ TAdvOfficeStatusBarOfficeStyler::TAdvOfficeStatusBarOfficeStyler(TComponent* own
     : TStyler(owner),
       FPanelAppearanceLight(std::make_unique<TStatusBarPanelAppearance>()),
       FPanelAppearanceDark(std::make_unique<TStatusBarPanelAppearance>()) {
-    FPanelAppearanceLight->OnChange = [this] { Changed(); };
-    FPanelAppearanceDark->OnChange = [this] { Changed(); };
+    Watch({FPanelAppearanceLight.get(), FPanelAppearanceDark.get()});
     SetStyle(TOfficeStatusBarStyle::psWindowsXP);
     SetStyle(TOfficeStatusBarStyle::psOffice2003Blue);
 }

@@ -22,9 +22,6 @@
 #include "Properties.h"
 #include "WideStrings.h"
 
-// windows.h makes RegisterClass a macro for its own RegisterClassW; it must
-// not rename the framework's function.
-#undef RegisterClass
 #include "ClassRegistry.h"
 
 namespace {

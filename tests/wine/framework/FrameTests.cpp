@@ -17,9 +17,6 @@
 #include "Frame.h"
 #include "Properties.h"
 
-// windows.h makes RegisterClass a macro for its own RegisterClassW; it must
-// not rename the framework's function.
-#undef RegisterClass
 #include "ClassRegistry.h"
 
 namespace {

@@ -5,8 +5,6 @@
 #include "PackUnits.h"
 #include "TextFormParser.h"
 
-// windows.h makes RegisterClass a macro for its own RegisterClassW.
-#undef RegisterClass
 #include "ClassRegistry.h"
 
 namespace stylers_test {
